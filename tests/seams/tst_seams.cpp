@@ -1,0 +1,66 @@
+#include "ScriptedPrompt.h"
+#include "VxClock.h"
+#include "VxDataPaths.h"
+
+#include <QApplication>
+#include <QThread>
+#include <QtTest>
+
+class TstSeams : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dataFoldersFollowTheBase();
+    void promptFromWorkerReachesUiThread();
+    void clockCanBeReplaced();
+};
+
+void TstSeams::dataFoldersFollowTheBase()
+{
+    QCOMPARE(VxDataPaths::configData(), QCoreApplication::applicationDirPath() + "/configData");
+    VxDataPaths::setBaseDir("/tmp/velkor-x");
+    QCOMPARE(VxDataPaths::csvFile(), QString("/tmp/velkor-x/csv_file"));
+    QCOMPARE(VxDataPaths::logData(), QString("/tmp/velkor-x/LogData"));
+    QCOMPARE(VxDataPaths::trigger(), QString("/tmp/velkor-x/TRIGGER"));
+    VxDataPaths::setBaseDir(QString());
+    QCOMPARE(VxDataPaths::baseDir(), QCoreApplication::applicationDirPath());
+}
+
+void TstSeams::promptFromWorkerReachesUiThread()
+{
+    QThread *shownIn = nullptr;
+    struct Recorder : ScriptedPrompt {
+        QThread **where;
+        explicit Recorder(QThread **w) : where(w) {}
+        QMessageBox::StandardButton message(QWidget *p, QMessageBox::Icon i, const QString &t, const QString &x,
+                                            QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
+        {
+            *where = QThread::currentThread();
+            return ScriptedPrompt::message(p, i, t, x, b, d);
+        }
+    } recorder(&shownIn);
+
+    QThread *worker = QThread::create([] {
+        VxPrompt::post(QMessageBox::Critical, "Error", "from worker");
+    });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.calls().size(), 1, 5000);
+    QCOMPARE(shownIn, QCoreApplication::instance()->thread());
+    QCOMPARE(recorder.calls().first().title, QString("Error"));
+    QCOMPARE(recorder.calls().first().text, QString("from worker"));
+    QCOMPARE(recorder.calls().first().icon, int(QMessageBox::Critical));
+}
+
+void TstSeams::clockCanBeReplaced()
+{
+    const QDateTime fixed(QDate(2026, 1, 2), QTime(3, 4, 5));
+    VxClock::setSource([fixed] { return fixed; });
+    QCOMPARE(VxClock::now(), fixed);
+    VxClock::setSource({});
+    QVERIFY(qAbs(VxClock::now().secsTo(QDateTime::currentDateTime())) < 5);
+}
+
+QTEST_MAIN(TstSeams)
+#include "tst_seams.moc"
