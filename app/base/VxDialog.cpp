@@ -21,7 +21,7 @@ QPushButton *VxDialog::defaultPushButton() const
 {
     const QList<QPushButton *> buttons = findChildren<QPushButton *>();
     for (QPushButton *b : buttons) {
-        if (b->isDefault() && b->isVisible() && b->isEnabled())
+        if (b->window() == this && b->isDefault() && b->isVisible() && b->isEnabled())
             return b;
     }
     return nullptr;
@@ -61,7 +61,9 @@ void VxDialog::showEvent(QShowEvent *event)
 {
     // A focused auto-default button would take Return for itself.
     const QList<QPushButton *> buttons = findChildren<QPushButton *>();
-    for (QPushButton *b : buttons)
-        b->setAutoDefault(false);
+    for (QPushButton *b : buttons) {
+        if (b->window() == this)
+            b->setAutoDefault(false);
+    }
     QDialog::showEvent(event);
 }

@@ -16,7 +16,7 @@ class VxDialog : public QDialog
 public:
     explicit VxDialog(QWidget *parent = nullptr);
 
-    // The visible, enabled default push button, or null.
+    // The visible, enabled default push button of this window, or null.
     QPushButton *defaultPushButton() const;
 
     // The separator line ":/bg_line.png", stretched to the width it is given.
