@@ -554,7 +554,9 @@ NAME_CHARS = ([" "] + [chr(c) for c in range(ord("A"), ord("Z") + 1)]
 def name_param(text, regs, mode="Y", wclass="1"):
     it = Item(text, pool="shared" if mode == "Y" else "set",
               f3=str(len(NAME_CHARS)), f4=wclass, f6="0", f7=str(len(NAME_CHARS) - 1),
-              f8="0", f18="String", f19="U_Int", f22="N", f24=str(regs), f25=mode)
+              f8="0", f9="0" if mode == "N" else "", f10="0" if mode == "N" else "",
+              f11="0" if mode == "N" else "", f18="String", f19="U_Int", f22="N",
+              f24=str(regs), f25=mode)
     it.raw_choices = NAME_CHARS
     return it
 
