@@ -584,11 +584,11 @@ OUTPUT_SETUP = ["0-20 mA", "4-20 mA", "0-10 V", "2-10 V"]
 SOURCES = ["Remote", "Keyboard", "Com", "Option"]
 
 
-def analogue_output(n, function):
+def analogue_output(n, function, fmax):
     return menu("AnOut%d" % n, [
         choice("Function", OUTPUT_FUNCTIONS, default=function, mode="Y"),
         value("Function Min", dec="2", mode="Y", default="0", mn="-1000000", mx="1000000"),
-        value("Function Max", dec="2", mode="Y", default="100", mn="-1000000", mx="1000000"),
+        value("Function Max", dec="2", mode="Y", default=fmax, mn="-1000000", mx="1000000"),
         choice("Setup", OUTPUT_SETUP, default=1, mode="Y"),
         choice("Bipolar", ["Unipolar", "Bipolar"], mode="Y"),
     ])
@@ -819,8 +819,11 @@ def build_tree(fam):
             ]),
         ]),
         menu("I/Os", [
-            menu("Analogue Outputs", [analogue_output(1, 1), analogue_output(2, 2),
-                                      analogue_output(3, 5), analogue_output(4, 17)]),
+            # function, and a maximum inside that function's range
+            menu("Analogue Outputs", [analogue_output(1, 1, fam["maxspeed"]),
+                                      analogue_output(2, 2, "100"),
+                                      analogue_output(3, 9, "100"),
+                                      analogue_output(4, 17, "100")]),
             menu("Analogue Inputs", [
                 choice("AnIn1 Function", ["Off", "Process Ref", "Process Value"],
                        default=1, mode="Y"),
@@ -1422,7 +1425,7 @@ DAT_EDITS = {           # menu code -> {set index: typed text}
     "362": {0: "600"},
     "391": {0: "On"},
     "392": {0: "3"},
-    "6121": {0: "Current"},
+    "6121": {0: "Shaft Power"},
 }
 CUSTOMER = ["Sjöbacka Vattenverk AB", "Pumphusvägen 12", "Byggnad 3", "Sjöbacka",
             "Älvdal", "Sweden", "+46 555 010 203", "Karin Öberg",
