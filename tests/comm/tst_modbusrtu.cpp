@@ -9,6 +9,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -59,6 +62,7 @@ private slots:
     void portRefreshOnSixteenthRequest();
     void twoThreadsShareMaster();
     void severalUnitsOnOneLine();
+    void floodIsCutAtBuffer();
 
 private:
     bool startPeer(const QStringList &faults = QStringList());
@@ -474,6 +478,48 @@ void TestModbusRtu::severalUnitsOnOneLine()
     master.VxCommSetUnitId(2);
     QCOMPARE(master.VxCommExecuteRequest(4, 40001, 0, 1, 0, nullptr, buffer), int(VxCommDeviceDisconnected));
     QCOMPARE(readRegister(3, 40001), 300);
+}
+
+// A line that delivers far more bytes than any reply holds.
+void TestModbusRtu::floodIsCutAtBuffer()
+{
+    auto master = makeMaster();
+    QVERIFY(master);
+    master->VxCommSetRetryMode(2);
+    const QString other = m_pty->second();
+    std::unique_ptr<QThread> flooder(QThread::create([other] {
+        const int fd = ::open(QFile::encodeName(other).constData(), O_RDWR | O_NOCTTY);
+        if (fd < 0)
+            return;
+        // Wait for the request, then answer with 3072 bytes.
+        pollfd pfd{fd, POLLIN, 0};
+        char request[64];
+        if (::poll(&pfd, 1, 3000) == 1 && ::read(fd, request, sizeof request) > 0) {
+            QByteArray junk;
+            for (int i = 0; i < 12; ++i)
+                for (int b = 0; b < 256; ++b)
+                    junk.append(char(b));
+            junk[0] = 1;
+            for (int done = 0; done < junk.size();) {
+                const ssize_t n = ::write(fd, junk.constData() + done, size_t(junk.size() - done));
+                if (n <= 0)
+                    break;
+                done += int(n);
+            }
+        }
+        QThread::msleep(300);
+        ::close(fd);
+    }));
+    flooder->start();
+    QByteArray buffer(16, '\xEE');
+    // However the bytes fall, the reply is refused and nothing is written
+    // past the end of any buffer.
+    const int r = master->VxCommExecuteRequest(4, 40001, 0, 4, 0, nullptr, ModbusReplyFrame(buffer.data(), 13));
+    QVERIFY2(r == VxCommInvalidLength || r == VxCommInvalidFunctionCode || r == VxCommInvalidTransactionId,
+             qPrintable(QString::number(r)));
+    QCOMPARE(buffer, QByteArray(16, '\xEE'));
+    QVERIFY(master->VxCommReceivedLength() <= VxCommModbusMaster::BufferSize);
+    QVERIFY(flooder->wait(5000));
 }
 
 QTEST_GUILESS_MAIN(TestModbusRtu)

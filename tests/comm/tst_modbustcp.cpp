@@ -49,6 +49,7 @@ private slots:
     void linkState();
     void refusedConnection();
     void twoThreadsShareMaster();
+    void floodIsCutAtBuffer();
 
 private:
     bool startPeer(const QStringList &faults = QStringList());
@@ -470,6 +471,34 @@ void TestModbusTcp::twoThreadsShareMaster()
     QVERIFY(b->wait(60000));
     QCOMPARE(failures.load(), 0);
     QVERIFY(m_peer->waitForLines(QStringLiteral("REP"), 2 * Rounds));
+}
+
+// A peer that answers with far more bytes than any reply holds.
+void TestModbusTcp::floodIsCutAtBuffer()
+{
+    const char *script =
+        "import socket, sys\n"
+        "s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
+        "s.bind((sys.argv[1], int(sys.argv[2]))); s.listen(4); s.settimeout(30)\n"
+        "print('ready', flush=True)\n"
+        "while True:\n"
+        "    c, _ = s.accept(); req = c.recv(300)\n"
+        "    c.sendall(req[:6] + bytes(range(256)) * 12); c.close()\n";
+    PeerProcess flood;
+    QVERIFY2(flood.start(systemPython(), {"-c", script, m_ip, QString::number(m_port)},
+                         QRegularExpression("^ready$")),
+             qPrintable(flood.errorText()));
+    auto master = makeMaster();
+    QVERIFY(master);
+    master->VxCommSetRetryMode(2);
+    QByteArray buffer(16, '\xEE');
+    // However the bytes fall, the reply is refused and nothing is written
+    // past the end of any buffer.
+    const int r = master->VxCommExecuteRequest(4, 40001, 0, 5, 0, nullptr, ModbusReplyFrame(buffer.data(), 13));
+    QVERIFY2(r == VxCommInvalidLength || r == VxCommInvalidFunctionCode || r == VxCommInvalidTransactionId,
+             qPrintable(QString::number(r)));
+    QCOMPARE(buffer, QByteArray(16, '\xEE'));
+    QVERIFY(master->VxCommReceivedLength() <= VxCommModbusMaster::BufferSize);
 }
 
 QTEST_GUILESS_MAIN(TestModbusTcp)
