@@ -128,7 +128,7 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
 {
     const int unitId = m_unitId;
 
-    // 1. A unit whose link was dropped is refused.
+    // A unit whose link was dropped is refused.
     {
         QMutexLocker lock(&m_unitsMutex);
         for (const MasterUnitEntry &entry : qAsConst(m_units)) {
@@ -138,22 +138,19 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
         }
     }
 
-    // 2. Process-wide counting: the port refresh precedes every 16th request.
+    // Process-wide counting: the port refresh precedes every 16th request.
     if ((s_requestCounter.fetch_add(1) + 1) % 16 == 0)
         VxCommRefreshComPort();
     const quint32 transactionId = m_channel == VxCommTcpIp ? s_transactionId.fetch_add(1) + 1
                                                            : s_transactionId.load();
 
-    // 3.
     zeroTransaction();
 
-    // 4.
     if (table < ModbusCoils || table > ModbusHoldingRegisters)
         return VxCommInvalidFunctionType;
     if (writeQuantity && writeNumber && !writeData)
         return VxCommInvalidFunctionType;
 
-    // 5.
     const quint32 functionCode =
         VxCommSelectFunctionCode(table, readNumber, writeNumber, readQuantity, writeQuantity);
     m_selectedFunctionCode = functionCode;
@@ -172,11 +169,10 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
         }
     }
 
-    // 6.
     int r = sendRequest(functionCode, readNumber, writeNumber, readQuantity, writeQuantity, writeData,
                         transactionId);
 
-    // 7. Report material, the same for every report of this transaction.
+    // Report material, the same for every report of this transaction.
     // The byte lists are taken now, before a resend or a verification
     // overwrites the buffers, but only when a report may need them.
     const bool unitActive = VxCommIsUnitActive(unitId);
@@ -198,7 +194,6 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
         emit VxCommHealthOfUnitToUI(kind, unitId, channel, port, text, req, rep);
     };
 
-    // 8.
     if (r == 1) {
         if (isSerial() && !replyCrcValid()) {
             qDebug() << "CRC_ERROR";

@@ -62,22 +62,22 @@ const Fault *faultFor(int index, const char *kind)
 Fault parseFault(const std::string &text)
 {
     Fault f;
-    std::string spec = text;
-    const size_t slash = spec.find('/');
+    std::string rest = text;
+    const size_t slash = rest.find('/');
     if (slash != std::string::npos) {
-        const std::string range = spec.substr(slash + 1);
-        spec = spec.substr(0, slash);
+        const std::string range = rest.substr(slash + 1);
+        rest = rest.substr(0, slash);
         const size_t dash = range.find('-');
         f.from = std::atoi(range.c_str());
         f.to = dash == std::string::npos ? f.from : std::atoi(range.c_str() + dash + 1);
     }
-    const size_t c1 = spec.find(':');
-    f.kind = spec.substr(0, c1);
+    const size_t c1 = rest.find(':');
+    f.kind = rest.substr(0, c1);
     if (c1 != std::string::npos) {
-        f.a = std::atoi(spec.c_str() + c1 + 1);
-        const size_t c2 = spec.find(':', c1 + 1);
+        f.a = std::atoi(rest.c_str() + c1 + 1);
+        const size_t c2 = rest.find(':', c1 + 1);
         if (c2 != std::string::npos)
-            f.b = std::atoi(spec.c_str() + c2 + 1);
+            f.b = std::atoi(rest.c_str() + c2 + 1);
     }
     return f;
 }
