@@ -1,0 +1,52 @@
+#pragma once
+
+#include "PeerProcess.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The libmodbus slave of tests/comm/peers (see its usage text), started
+// for one test with bounded waits.
+class ModbusPeer
+{
+public:
+    bool startTcp(const QString &host, quint16 port, const QStringList &faults = QStringList());
+    bool startRtu(const QString &path, const QStringList &faults = QStringList(), int unit = 1);
+    void stop() { m_process.stop(); }
+    QString errorText() const { return m_process.errorText(); }
+
+    // Waits until count lines starting with prefix ("REQ", "REP", "STATE")
+    // have been logged; false after timeoutMs.
+    bool waitForLines(const QString &prefix, int count, int timeoutMs = 5000);
+    // The logged lines of one kind without their prefix, e.g. "01 03 00 00".
+    QStringList lines(const QString &prefix);
+    // Gives the peer a moment to log anything it still has to say.
+    void settle(int ms = 100);
+
+private:
+    bool start(const QStringList &args);
+    PeerProcess m_process;
+};
+
+// Two connected pseudo-terminals made by socat, reached through links in a
+// temporary folder. The first one is kept open by a spare descriptor so
+// that closing and reopening it (port refresh) does not end socat.
+class PtyPair
+{
+public:
+    ~PtyPair();
+    bool start();
+    QString first() const { return m_dir.filePath(QStringLiteral("a")); }
+    QString second() const { return m_dir.filePath(QStringLiteral("b")); }
+    QString errorText() const { return m_socat.errorText(); }
+
+private:
+    QTemporaryDir m_dir;
+    PeerProcess m_socat;
+    int m_holdFd = -1;
+};
+
+// Hex text of bytes as the peer logs them: "01 03 00 00".
+QString hexText(const QByteArray &bytes);
+QString hexText(const quint8 *bytes, int count);
+QByteArray fromHexText(const QString &text);
