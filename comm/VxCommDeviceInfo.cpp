@@ -84,7 +84,9 @@ int VxCommModbusMaster::VxCommGetDeviceInfo(QString &csvPath, QString &size, QSt
     }
     if (path.isEmpty())
         return -2;
+    VxCommLock();
     VxCommSetPortText(path);
+    VxCommUnlock();
     csvPath = path;
 
     const QString sizeAddress = reader.VxCommReadSizeAddress(path, 1, 1);

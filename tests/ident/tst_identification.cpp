@@ -274,6 +274,9 @@ void TstIdentification::resultCodes_data()
     QTest::newRow("one version register, size in an input register")
         << QStringList{"--set", "30001=22", "--set", "30002=0x0100", "--set", "30003=0x0102", "--set", "30010=4"}
         << 1 << QString() << 1 << QStringList{unitFile("ONEV1.00.csv"), "One", "V1.00", "1", "2"};
+    // A coil answers with one status byte, which is the whole size code.
+    QTest::newRow("size code in a coil") << with(tqx, "--set 5=1") << 2 << unitFile("COILSIZE.csv") << 1
+                                         << QStringList{unitFile("COILSIZE.csv"), "Coil on", "V2.05", "1", "2"};
     QTest::newRow("device code without a drive name") << QStringList{"--set", "30001=99"} << 1 << QString() << -5
                                                       << untouched;
     QTest::newRow("drive name holds error")
