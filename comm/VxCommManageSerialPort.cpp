@@ -1,5 +1,6 @@
 #include "VxCommManageSerialPort.h"
 
+#include "QextSerialPort.h"
 #include "VxCommTypes.h"
 
 #include <QCoreApplication>
@@ -13,39 +14,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if __has_include("QextSerialPort.h")
-#include "QextSerialPort.h"
-#else
-// Stand-in until the serial back end is part of the build: a port that
-// never opens.
-class QextSerialPort
-{
-public:
-    bool open(QIODevice::OpenMode) { return false; }
-    bool isOpen() const { return false; }
-    void close() {}
-    void flush() {}
-    qint64 bytesAvailable() { return 0; }
-    qint64 read(char *, qint64) { return -1; }
-    qint64 write(const char *, qint64) { return -1; }
-    void setPortName(const QString &name) { m_name = name; }
-    QString portName() const { return m_name; }
-    void setBaudRate(int code) { m_baud = code; }
-    int baudRate() const { return m_baud; }
-    void setDataBits(int code) { m_data = code; }
-    int dataBits() const { return m_data; }
-    void setParity(int code) { m_parity = code; }
-    int parity() const { return m_parity; }
-    void setStopBits(int code) { m_stop = code; }
-    int stopBits() const { return m_stop; }
-    void setFlowControl(int) {}
-    void setTimeout(quint32, quint32) {}
-
-private:
-    QString m_name = QStringLiteral("COM1");
-    int m_baud = 12, m_data = 3, m_parity = 0, m_stop = 0;
-};
-#endif
 
 namespace {
 

@@ -177,15 +177,22 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
                         transactionId);
 
     // 7. Report material, the same for every report of this transaction.
-    const QStringList requestBytes = byteTexts(m_requestBuffer, int(m_requestLength));
-    const QStringList replyBytes = byteTexts(m_replyBuffer, int(m_receivedLength));
+    // The byte lists are taken now, before a resend or a verification
+    // overwrites the buffers, but only when a report may need them.
+    const bool unitActive = VxCommIsUnitActive(unitId);
+    QStringList requestBytes;
+    QStringList replyBytes;
+    if (r != 1 || !unitActive) {
+        requestBytes = byteTexts(m_requestBuffer, int(m_requestLength));
+        replyBytes = byteTexts(m_replyBuffer, int(m_receivedLength));
+    }
     const QString port = portOrAddressText();
     const int channel = m_channel;
     const QString address = QString::number(readNumber ? readNumber : writeNumber);
-    const QString failure = readNumber ? tr("read failure") : tr("write failure");
     const QString operation =
         readNumber ? QStringLiteral("READ_OPERATION") : QStringLiteral("WRITE_OPERATION");
     const QChar tab = QLatin1Char('\t');
+    auto failureText = [readNumber] { return readNumber ? tr("read failure") : tr("write failure"); };
 
     auto report = [&](int kind, const QString &text, const QStringList &req, const QStringList &rep) {
         emit VxCommHealthOfUnitToUI(kind, unitId, channel, port, text, req, rep);
@@ -198,7 +205,7 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
             return VxCommCrcError;
         }
         copyReply(reply);
-        if (!VxCommIsUnitActive(unitId))
+        if (!unitActive)
             report(UnitHealthDeviceState, QStringLiteral("Device-Active"), requestBytes, replyBytes);
         report(UnitHealthSuccess, address + QLatin1Char(':') + operation + QLatin1Char(':') + tr("success"),
                QStringList(), QStringList());
@@ -232,7 +239,7 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
             break;
         }
         report(UnitHealthWarning,
-               tr("warning message") + tab + number + tab + description + tab + addressField + tab + failure,
+               tr("warning message") + tab + number + tab + description + tab + addressField + tab + failureText(),
                requestBytes, replyBytes);
         const quint32 frameFunction = m_frameFunctionCode;
         if (code == 6
@@ -254,7 +261,7 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
 
     report(UnitHealthError,
            tr("error Information") + tab + QString::number(r) + tab + VxCommGetErrorString(r) + tab + address
-               + tab + failure,
+               + tab + failureText(),
            requestBytes, replyBytes);
     if (m_retryMode != 2) {
         VxCommRefreshComPort();
@@ -278,7 +285,7 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
             VxCommRefreshComPort();
             report(UnitHealthError,
                    tr("error information") + tab + QString::number(r) + tab + tr("resending the same message")
-                       + QLatin1Char(':') + QString::number(n) + tab + address + tab + failure,
+                       + QLatin1Char(':') + QString::number(n) + tab + address + tab + failureText(),
                    requestBytes, replyBytes);
             qDebug() << "lnoOfRetries" << n;
         }

@@ -1,5 +1,6 @@
 #include "VxCommModbusMaster.h"
 
+#include "QextSerialEnumerator.h"
 #include "VxCommManageSerialPort.h"
 #include "VxCommTcpClient.h"
 
@@ -240,4 +241,17 @@ void VxCommModbusMaster::VxCommClearBuffers()
 {
     std::memset(m_requestBuffer, 0, sizeof m_requestBuffer);
     std::memset(m_replyBuffer, 0, sizeof m_replyBuffer);
+}
+
+int VxCommModbusMaster::VxCommGetAvailablePorts(QStringList *ports)
+{
+    QextSerialEnumerator enumerator;
+    const QList<QextPortInfo> found = QextSerialEnumerator::getPorts();
+    if (found.isEmpty())
+        return 0;
+    for (const QextPortInfo &info : found) {
+        if (!info.portName.isEmpty() && ports)
+            ports->append(info.portName);
+    }
+    return 1;
 }

@@ -142,6 +142,9 @@ public:
     // Process-wide counters: requests that passed the link test (the port
     // refresh runs before every 16th) and the last Modbus TCP transaction id.
     static quint32 VxCommRequestCount();
+    // Appends the names of the serial ports present to ports: 0 when there
+    // is none at all, else 1.
+    static int VxCommGetAvailablePorts(QStringList *ports);
     static quint32 VxCommTransactionId();
 
     // ---- identification and control-state reads ------------------------

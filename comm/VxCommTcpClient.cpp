@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTextStream>
 #include <QThread>
@@ -74,9 +75,11 @@ bool VxCommTcpClient::openConnection(QTcpSocket &socket)
         handleSocketError(QAbstractSocket::HostNotFoundError);
         return false;
     }
+    // A unit on the plant network is reached directly, never through a proxy.
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     for (;;) {
         socket.connectToHost(m_hostAddress, m_port, QIODevice::ReadWrite);
-        socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(ConnectTimeoutMs))
             return true;
         QAbstractSocket::SocketError error = socket.error();
@@ -238,8 +241,9 @@ int VxCommTcpClient::VxCommTransaction(const quint8 *rtuRequest, quint8 *reply, 
 
     if (socket.write(reinterpret_cast<const char *>(m_request), frameLength) != frameLength)
         return VxCommWriteFailure;
-    socket.waitForBytesWritten(frameLength);
     socket.flush();
+    if (socket.bytesToWrite() > 0)
+        socket.waitForBytesWritten(frameLength);
     if (m_delay > 0)
         QThread::msleep(ulong(m_delay));
 

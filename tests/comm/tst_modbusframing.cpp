@@ -115,6 +115,8 @@ private slots:
     void invalidSelection();
     void quantityLimits_data();
     void quantityLimits();
+    void replyCapacity_data();
+    void replyCapacity();
     void crc();
     void errorStrings_data();
     void errorStrings();
@@ -308,6 +310,37 @@ void TestModbusFraming::quantityLimits()
                      countPos + 1 + master.VxCommRequestBuffer()[countPos] + 2);
         }
     }
+}
+
+void TestModbusFraming::replyCapacity_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<uint>("quantity");
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<bool>("sent");
+
+    // An RTU reply: unit id, function code, byte count, data, CRC.
+    QTest::newRow("61 registers into 128 bytes") << 4 << 61u << 128 << true;
+    QTest::newRow("62 registers into 128 bytes") << 4 << 62u << 128 << false;
+    QTest::newRow("1000 coils into 130 bytes") << 1 << 1000u << 130 << true;
+    QTest::newRow("1000 coils into 129 bytes") << 1 << 1000u << 129 << false;
+    QTest::newRow("1 register into 0 bytes") << 4 << 1u << 0 << false;
+}
+
+void TestModbusFraming::replyCapacity()
+{
+    QFETCH(int, table);
+    QFETCH(uint, quantity);
+    QFETCH(int, capacity);
+    QFETCH(bool, sent);
+
+    VxCommModbusMaster master(0);
+    master.VxCommSetRetryMode(2);
+    QByteArray buffer(capacity, '\xEE');
+    const quint32 first = table == 1 ? 1 : 40001;
+    QCOMPARE(master.VxCommExecuteRequest(table, first, 0, quantity, 0, nullptr, buffer),
+             sent ? int(VxCommNoInterface) : int(VxCommInvalidFunctionType));
+    QCOMPARE(master.VxCommRequestLength() > 0, sent);
 }
 
 void TestModbusFraming::crc()

@@ -1,4 +1,5 @@
 // The master's unit list, link test, channel handling and settings.
+#include "QextSerialEnumerator.h"
 #include "VxCommManageSerialPort.h"
 #include "VxCommModbusMaster.h"
 #include "VxCommTcpClient.h"
@@ -30,6 +31,7 @@ private slots:
     void isUnitConnectedLogsVisitedEntries();
     void settingsReachTransport();
     void openSerialPortFailure();
+    void availablePorts();
 };
 
 void TestModbusMaster::construction_data()
@@ -162,6 +164,22 @@ void TestModbusMaster::openSerialPortFailure()
     QCOMPARE(master.VxCommOpenSerialPort(QStringLiteral("/nonexistent/ttyX"), 9600, QStringLiteral("N,8,1")),
              int(VxCommPortNotOpen));
     QVERIFY(!master.VxCommIsChannelOpen());
+}
+
+void TestModbusMaster::availablePorts()
+{
+    QTemporaryDir emptySystem;
+    QVERIFY(emptySystem.isValid());
+    QextSerialEnumerator::setSystemRoot(emptySystem.path());
+    QStringList ports{QStringLiteral("kept")};
+    QCOMPARE(VxCommModbusMaster::VxCommGetAvailablePorts(&ports), 0);
+    QCOMPARE(ports, QStringList{"kept"});
+
+    QextSerialEnumerator::setExtraPortNames({QStringLiteral("/dev/pts/7")});
+    QCOMPARE(VxCommModbusMaster::VxCommGetAvailablePorts(&ports), 1);
+    QCOMPARE(ports, (QStringList{"kept", "/dev/pts/7"}));
+    QextSerialEnumerator::setExtraPortNames({});
+    QextSerialEnumerator::setSystemRoot(QString());
 }
 
 QTEST_GUILESS_MAIN(TestModbusMaster)

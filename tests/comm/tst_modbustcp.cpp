@@ -85,8 +85,7 @@ std::unique_ptr<VxCommModbusMaster> TestModbusTcp::makeMaster()
     auto master = std::make_unique<VxCommModbusMaster>(VxCommTcpIp);
     master->VxCommSetUnitInfo(QStringLiteral("1"), QStringLiteral("connect"), 1);
     master->VxCommSetUnitId(1);
-    master->VxCommSetDelay(0);
-    master->VxCommSetRetryMode(1);
+    master->VxCommSetRetryMode(1); // default delay: 40 ms, replies wait 240 ms at most
     if (!master->VxCommConnectTcp(m_ip, m_port))
         return nullptr;
     return master;
@@ -195,8 +194,8 @@ void TestModbusTcp::failures_data()
     QTest::newRow("wrong length") << "short" << false << int(VxCommInvalidLength) << "";
     QTest::newRow("exception to a read") << "exception:2" << false << int(VxCommExceptionReply) << "";
     QTest::newRow("exception to a write") << "exception:4" << true << int(VxCommExceptionReply) << "";
-    QTest::newRow("split in the header") << "split:3:80" << false << 5 << "01 03 02 10 00";
-    QTest::newRow("split in the data") << "split:10:120" << false << 5 << "01 03 02 10 00";
+    QTest::newRow("split in the header") << "split:3:100" << false << 5 << "01 03 02 10 00";
+    QTest::newRow("split in the data") << "split:10:100" << false << 5 << "01 03 02 10 00";
 }
 
 void TestModbusTcp::failures()
