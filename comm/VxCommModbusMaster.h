@@ -148,7 +148,27 @@ public:
     static quint32 VxCommTransactionId();
 
     // ---- identification and control-state reads ------------------------
-    // (declared and defined with the description-file readers)
+    // Each takes and releases the master's mutex around every single
+    // request; callers must not hold it.
+
+    // Identifies the unit unitId: description-file path, size text, software
+    // version, INOM and PNOM. datafilemode 1 searches the description file,
+    // 2 uses filepath. Returns 1, or -2 (no description file), -3 (no reply),
+    // -5 (unknown device code), -6 (no size), -7 (no INOM), -8 (no PNOM).
+    int VxCommGetDeviceInfo(QString &csvPath, QString &size, QString &version, QString &inom,
+                            QString &pnom, int datafilemode, const QString &filepath, int unitId);
+    // 1 when unitId answers the read of its device-code register, else -3.
+    int VxCommGetDeviceAddress(int unitId);
+
+    // Control state of the current unit, from the lines of its description file.
+    // Reference value in percent of its maximum; -1.0 when it cannot be read.
+    double VxCommGetRefValue(const QString &csvPath);
+    // 1 with source "00", "01" or "02"; -1 with source untouched.
+    int VxCommGetPanelRefSource(const QString &csvPath, QString &source);
+    int VxCommGetPanelRunSource(const QString &csvPath, QString &source);
+    // direction "00" forward, "01" reverse, "02" other or not determined;
+    // false (direction untouched) when the description file cannot be read.
+    bool VxCommGetMotorDirection(const QString &csvPath, QString &direction);
     // ---- end of identification and control-state reads -----------------
 
 signals:
