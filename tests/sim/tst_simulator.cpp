@@ -52,7 +52,8 @@ const QVector<Read> &unitOneReads()
         {"heatsink temperature 35", 4, 30011, {35}},
         {"status block of menu 39N: B E C D", 4, 30030, {0x10, 0x02, 0x04, 0x01, 0, 0}},
         {"trip time 12:30:05", 4, 30101, {12, 30, 5}},
-        {"panel reference and run sources on COM", 3, 40100, {2, 2, 2}},
+        {"reference source: its parameter's default (Keyboard)", 3, 40100, {1}},
+        {"run/stop source without parameter: Remote", 3, 40101, {0, 0}},
         {"reference value 50 % of 1000", 3, 40103, {500}},
         {"motor stopped: coils 1-4 = pattern 0000", 1, 1, {0, 0, 0, 0}},
     };
@@ -79,6 +80,8 @@ private slots:
     void stopsAfterMaxSeconds();
     void stopsOnSigterm();
     void refusesBadFaultRule();
+    void servesBundledData_data();
+    void servesBundledData();
 
 private:
     QStringList transportArgs(const QString &transport, int unit = 1) const;
@@ -105,6 +108,7 @@ private:
 
     QTemporaryDir m_dir;
     SimulatorRunner m_sim;
+    SimulatorRunner m_bundled;
     QString m_log, m_control;
 };
 
@@ -124,7 +128,11 @@ void TestSimulator::initTestCase()
     QCOMPARE(m_sim.unit(2).rtuId, 2);
 }
 
-void TestSimulator::cleanupTestCase() { m_sim.stop(); }
+void TestSimulator::cleanupTestCase()
+{
+    m_sim.stop();
+    m_bundled.stop();
+}
 
 QStringList TestSimulator::transportArgs(const QString &transport, int unit) const
 {
@@ -214,18 +222,18 @@ void TestSimulator::writesAreStored()
     const int id = transport == QLatin1String("rtu") ? m_sim.unit(unit).rtuId : 1;
     const QVector<QJsonObject> results = runClient(transportArgs(transport, unit), {
         write(id, 6, 41006, {0}),                    // stop mode, set B
-        write(id, 16, 40100, {1, 0, 0}),             // sources
+        write(id, 16, 40100, {2, 2, 2}),             // sources on COM
         write(id, 15, 1, {1, 0, 0, 0}),              // run forward (pattern 0001)
         QJsonObject{{"pause", 0.3}},
         read(id, 3, 41006, 1), read(id, 3, 40100, 3), read(id, 1, 1, 4), read(id, 4, 30050, 1),
         write(id, 15, 1, {0, 0, 0, 0}),              // stop
-        write(id, 16, 40100, {2, 2, 2}), write(id, 6, 41006, {1}),
+        write(id, 16, 40100, {1, 0, 0}), write(id, 6, 41006, {1}),
     });
     QCOMPARE(results.size(), 11);
     for (const QJsonObject &o : results)
         QVERIFY2(o.value("ok").toBool(), QJsonDocument(o).toJson().constData());
     QCOMPARE(values(results.at(4)), QVector<int>{0});
-    QCOMPARE(values(results.at(5)), (QVector<int>{1, 0, 0}));
+    QCOMPARE(values(results.at(5)), (QVector<int>{2, 2, 2}));
     QCOMPARE(values(results.at(6)), (QVector<int>{1, 0, 0, 0}));
     // The motor speed signal (rpm) ramps up once the motor runs forward.
     QVERIFY2(values(results.at(7)).value(0) > 0 && values(results.at(7)).value(0) < 0x8000,
@@ -335,6 +343,142 @@ void TestSimulator::refusesBadFaultRule()
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(p.readAllStandardError().contains("bad fault item \"late=abc\""));
+}
+
+
+// ---- bundled sample data ------------------------------------------------
+
+namespace {
+
+// Rows of one section of a ";"-separated data file (marker .. marker + "END").
+QList<QStringList> sectionRows(const QString &path, const QString &marker)
+{
+    QList<QStringList> rows;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    bool inside = false;
+    while (!f.atEnd()) {
+        const QStringList fields = QString::fromLatin1(f.readLine()).trimmed().split(';');
+        if (fields.value(0) == marker)
+            inside = true;
+        else if (fields.value(0) == marker + "END")
+            inside = false;
+        else if (inside)
+            rows << fields;
+    }
+    return rows;
+}
+
+QString sectionField(const QString &path, const QString &marker, const QString &key, int field)
+{
+    for (const QStringList &row : sectionRows(path, marker))
+        if (row.value(0).remove(',').trimmed() == key)
+            return row.value(field).remove(',').trimmed();
+    return QString();
+}
+
+// The first per-set parameter of plain integer defaults, and the first one
+// whose register is written "C" + digits (digits = register XOR 0x3C5A, the
+// mask the sample data's README gives).
+struct PlainParameter
+{
+    int reg = 0;
+    QVector<int> sets;
+};
+
+PlainParameter plainParameter(const QString &path, bool cForm)
+{
+    static const QRegularExpression number("^\\d{1,4}$");
+    for (const QStringList &f : sectionRows(path, "[PARAMETER SETS]")) {
+        if (f.size() < 26 || f.at(3) != "0" || !f.at(12).isEmpty() || f.value(26) != ""
+            || !(f.at(24).isEmpty() || f.at(24) == "1") || f.at(25) != "N"
+            || !(f.at(19) == "E" || f.at(19).isEmpty() || (f.at(19) == "U_Int" && f.at(22) == "N")))
+            continue;
+        bool allNumbers = true;
+        for (int k = 8; k <= 11; ++k)
+            allNumbers = allNumbers && number.match(f.at(k)).hasMatch();
+        if (!allNumbers)
+            continue;
+        PlainParameter p;
+        if (cForm && f.at(0).startsWith('C'))
+            p.reg = f.at(0).mid(1).toInt() ^ 0x3C5A;
+        else if (!cForm && QRegularExpression("^4\\d{4}$").match(f.at(0)).hasMatch())
+            p.reg = f.at(0).toInt();
+        else
+            continue;
+        for (int k = 8; k <= 11; ++k)
+            p.sets << f.at(k).toInt();
+        return p;
+    }
+    return {};
+}
+
+} // namespace
+
+void TestSimulator::servesBundledData_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("unit 1 over tcp") << "tcp" << 1;
+    QTest::newRow("unit 2 over rtu") << "rtu" << 2;
+}
+
+void TestSimulator::servesBundledData()
+{
+    QFETCH(QString, transport);
+    QFETCH(int, unit);
+    const QString general = VELKOR_DATA_DIR "/configData/general.csv";
+    if (!QFile::exists(general))
+        QSKIP("no bundled sample data");
+    SimulatorRunner &sim = m_bundled;   // one run for both rows
+    if (sim.unitCount() == 0)
+        QVERIFY2(sim.start({"--data", VELKOR_DATA_DIR, "--units", "2"}, 40), qPrintable(sim.errorText()));
+    const SimulatorRunner::Unit &u = sim.unit(unit);
+    QVERIFY(QFile::exists(u.file));
+
+    // Identification as general.csv and the file's name and sections say.
+    const QString name = QFileInfo(u.file).completeBaseName();
+    const QString drive = name.left(3);
+    QString deviceCode;
+    for (const QStringList &row : sectionRows(general, "[DEVICE CODE]"))
+        if (row.value(1).trimmed() == drive)
+            deviceCode = row.value(0).trimmed();
+    QVERIFY2(!deviceCode.isEmpty(), qPrintable(drive));
+    const int codeRegister = sectionField(general, "[DEVICE ADDRESS]", "1", 1).toInt();
+    const int versionRegister = sectionField(general, "[VERSION ADDRESS]", deviceCode, 1).toInt();
+    const QRegularExpressionMatch v = QRegularExpression("^...([VPBA])(\\d+)\\.(\\d+)").match(name);
+    QVERIFY(v.hasMatch());
+    const int version = (QString("VPBA").indexOf(v.captured(1)) << 14) | (v.captured(2).toInt() << 8)
+                        | v.captured(3).toInt();
+    const int sizeRegister = sectionField(u.file, "[SIZE ADDRESS]", "1", 1).toInt();
+    const QList<QStringList> sizes = sectionRows(u.file, "[SIZES]");
+    QVERIFY(sizes.size() >= unit);
+    const int sizeCode = sizes.at(unit - 1).value(0).toInt();   // unit N takes the N-th size
+    const PlainParameter plain = plainParameter(u.file, false);
+    const PlainParameter scrambled = plainParameter(u.file, true);
+    QVERIFY(plain.reg && scrambled.reg);
+
+    const int id = transport == QLatin1String("rtu") ? u.rtuId : 1;
+    const QStringList args = transport == QLatin1String("rtu")
+        ? QStringList{"--rtu", u.pty} : QStringList{"--tcp", u.tcpHost, QString::number(u.tcpPort)};
+    const auto fcOf = [](int reg) { return reg >= 40001 ? 3 : 4; };
+    QJsonArray requests = {read(id, fcOf(codeRegister), codeRegister, 1),
+                           read(id, fcOf(versionRegister), versionRegister, 2),
+                           read(id, fcOf(sizeRegister), sizeRegister, 1)};
+    for (int set = 0; set < 4; ++set)
+        requests.append(read(id, 3, plain.reg + 1000 * set, 1));
+    for (int set = 0; set < 4; ++set)
+        requests.append(read(id, 3, scrambled.reg + 1000 * set, 1));
+    const QVector<QJsonObject> r = runClient(args, requests);
+    QCOMPARE(r.size(), requests.size());
+    QCOMPARE(values(r.at(0)), QVector<int>{deviceCode.toInt()});
+    QCOMPARE(values(r.at(1)), (QVector<int>{version, 0}));
+    QCOMPARE(values(r.at(2)), QVector<int>{sizeCode});
+    for (int set = 0; set < 4; ++set) {
+        QCOMPARE(values(r.at(3 + set)), QVector<int>{plain.sets.at(set)});
+        QCOMPARE(values(r.at(7 + set)), QVector<int>{scrambled.sets.at(set)});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSimulator)

@@ -41,6 +41,9 @@ Data
   --unit-name PREFIX     unit N holds PREFIX followed by N in its unit-name
                          parameter (when the name's characters are in its list)
   --frozen               live signals keep their start values
+  --panel-com            reference and run/stop sources start on COM, so that
+                         the control panel works at once (default: the
+                         parameters' defaults)
   --csv-register-mask X  mask of register addresses written "C" + digits
                          (hex, default 0x%1)
   --pebb-address-mask X  mask of PEBB block addresses (hex, default 0x%2)
@@ -72,8 +75,8 @@ Requests and faults
                          missing file means no rules from it
 )";
 
-constexpr uint16_t kDefaultCsvRegisterMask = 0x0000;
-constexpr uint16_t kDefaultPebbAddressMask = 0x0000;
+constexpr uint16_t kDefaultCsvRegisterMask = 0x3C5A;
+constexpr uint16_t kDefaultPebbAddressMask = 0x0F0F;
 
 QString programDir()
 {
@@ -113,7 +116,7 @@ int main(int argc, char **argv)
     QString generalPath;
     QStringList csvPaths;
     int units = 3, sizeCode = -1, pebbs = -1, port = 502, maxSeconds = 3600;
-    bool frozen = false, tcp = true, rtu = true;
+    bool frozen = false, panelCom = false, tcp = true, rtu = true;
     QString baseAddress = QStringLiteral("127.0.0.10"), logPath, controlPath, unitNamePrefix;
     uint16_t csvMask = kDefaultCsvRegisterMask, pebbMask = kDefaultPebbAddressMask;
     SimContext context;
@@ -165,6 +168,8 @@ int main(int argc, char **argv)
             unitNamePrefix = value(i);
         } else if (a == QLatin1String("--frozen")) {
             frozen = true;
+        } else if (a == QLatin1String("--panel-com")) {
+            panelCom = true;
         } else if (a == QLatin1String("--csv-register-mask")) {
             csvMask = mask(i);
         } else if (a == QLatin1String("--pebb-address-mask")) {
@@ -241,6 +246,7 @@ int main(int argc, char **argv)
         o.sizeCode = sizeCode;
         o.pebbs = pebbs;
         o.frozen = frozen;
+        o.panelOnCom = panelCom;
         if (!unitNamePrefix.isEmpty())
             o.unitName = unitNamePrefix + QString::number(n);
         const SimDescription &d = *descriptions.at(size_t(n - 1) % descriptions.size());
