@@ -301,7 +301,7 @@ void SimUnit::loadParameters()
             }
         }
     }
-    // PEBB count: the option, else the PEBB_Nr default, else three when the
+    // PEBB count: the option, else the PEBB_Nr default, else one when the
     // file describes PEBBs; the PEBB_Nr register answers it.
     uint16_t n = 0;
     if (pebbRegister)
@@ -311,7 +311,7 @@ void SimUnit::loadParameters()
     else if (n > 0)
         m_pebbs = qMin<int>(n, 64);
     else if (!m_desc.pebbBlocks.isEmpty())
-        m_pebbs = 3;
+        m_pebbs = 1;
     if (pebbRegister)
         setWord(pebbRegister, uint16_t(m_pebbs));
 }
@@ -368,7 +368,11 @@ void SimUnit::loadTripLog()
             continue;
         const int reg = m_desc.paramRegister(row);
         const bool tripped = entry < 4;
-        const uint16_t code = tripped ? uint16_t(1 + (entry * 7 + 2 * m_opt.index) % codes) : 0;
+        uint16_t code = tripped ? uint16_t(1 + (entry * 7 + 2 * m_opt.index) % codes) : 0;
+        // With PEBBs and PEBB fault messages (33 on), the second entry is a
+        // PEBB fault: message ((w >> 6) & 63) + 32 of PEBB (w >> 12) + 1.
+        if (entry == 1 && m_pebbs > 0 && m_desc.tripMessageCount > 33)
+            code = uint16_t(((1 + m_opt.index % 5) << 6) | ((m_pebbs - 1) << 12));
         if (!setWord(reg, code))
             continue;
         const int level = row.field(2).trimmed().toInt();

@@ -37,7 +37,7 @@ Data
   --size CODE            size code of every unit (default: unit N takes the
                          N-th "[SIZES]" row, in turn)
   --pebbs N              PEBB count (default: the PEBB_Nr parameter's default,
-                         else 3 when the file has a "[RECORD PEBB]" section)
+                         else 1 when the file has a "[RECORD PEBB]" section)
   --unit-name PREFIX     unit N holds PREFIX followed by N in its unit-name
                          parameter (when the name's characters are in its list)
   --frozen               live signals keep their start values
