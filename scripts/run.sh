@@ -21,7 +21,7 @@ fi
 
 out="$build/velkor-sim.out"
 log="$build/velkor-sim-requests.log"
-"$sim" --units 3 --base-address 127.0.0.10 --port 502 --unit-name "DRIVE " --log "$log" >"$out" 2>&1 &
+"$sim" --units 3 --base-address 127.0.0.10 --port 502 --unit-name "DRIVE " --panel-com --log "$log" >"$out" 2>&1 &
 sim_pid=$!
 stop_sim() {
   if kill -0 "$sim_pid" 2>/dev/null; then

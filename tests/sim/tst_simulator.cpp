@@ -24,7 +24,8 @@ struct Read
 
 // Register words a drive of fixtures/csv_file/KRVV2.05_UTF8.csv, size 258,
 // holds after start-up. E-format words are those of the format's worked
-// examples: 12.5 -> 0xF87D, 1.5 -> 0xF80F, 0.1 -> 0xF00A, 40000 -> 0x9190.
+// examples: 12.5 -> 0xF87D, 1.5 -> 0xF80F, 0.1 -> 0xF00A, 40000 -> 0x9190,
+// -1 -> 0x87FF, -2 -> 0x87FE, 1000.5 -> 0x8864.
 const QVector<Read> &unitOneReads()
 {
     static const QVector<Read> reads = {
@@ -47,6 +48,9 @@ const QVector<Read> &unitOneReads()
         {"stop mode set B choice 1", 3, 41006, {1}},
         {"maximum power 40000 (E), one value for all sets", 3, 40007, {0x9190}},
         {"maximum power has no set B", 3, 41007, {0}},
+        {"restart delay -1 (numeric choice, E): 0x87FF", 3, 40008, {0x87FF}},
+        {"restart delay set B -2: 0x87FE", 3, 41008, {0x87FE}},
+        {"restart delay set D 1000,5: 0x8864", 3, 43008, {0x8864}},
         {"option code 1a2b (H)", 3, 40030, {0x1A2B}},
         {"commissioning date 18.05.21", 3, 40031, {18, 5, 21}},
         {"heatsink temperature 35", 4, 30011, {35}},
@@ -266,7 +270,7 @@ void TestSimulator::exceptionReplyForChosenRegisters()
 
 void TestSimulator::noReplyAndLateReply()
 {
-    setControl("noreply,unit=1,reg=40002,times=1\nlate=400,unit=1,reg=40003\n");
+    setControl("noreply,unit=1,reg=40002,times=1\nlate=300,unit=1,reg=40003\n");
     QElapsedTimer timer;
     timer.start();
     const QVector<QJsonObject> results = runClient(transportArgs("tcp"), {
@@ -282,7 +286,7 @@ void TestSimulator::noReplyAndLateReply()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     QVERIFY(text.contains(QRegularExpression("unit=1 id=1 fc=3 reg=40002 count=1 outcome=noreply\n")));
-    QVERIFY(text.contains(QRegularExpression("unit=1 id=1 fc=3 reg=40003 count=1 outcome=late:400\\+ok\n")));
+    QVERIFY(text.contains(QRegularExpression("unit=1 id=1 fc=3 reg=40003 count=1 outcome=late:300\\+ok\n")));
 }
 
 void TestSimulator::requestLogRecordsRequests()

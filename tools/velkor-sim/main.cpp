@@ -54,6 +54,8 @@ Endpoints
   --base-address A       address of unit 1; unit N listens on the address
                          whose last part is N - 1 higher (default 127.0.0.10)
   --no-tcp, --no-rtu     leave one kind of endpoint out
+                         (a TCP endpoint answers every unit id; an RTU
+                         endpoint only its own and stays silent for others)
   --max-seconds S        stop after S seconds (default 3600)
 
 Requests and faults
