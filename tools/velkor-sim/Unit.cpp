@@ -157,8 +157,7 @@ static QVector<uint16_t> encodeText(const SimParamRow &row, const QString &value
     const QString tag = row.field(18).trimmed();
     const int choices = row.field(3).trimmed().toInt();
     const int scale = row.field(12).trimmed().toInt();
-    bool numeric = false;
-    const double num = parseNumber(text, &numeric);
+    const double num = parseNumber(text);
 
     if (choices >= 1) {
         if (tag.contains(QLatin1String("String"))) {
@@ -232,7 +231,6 @@ static QVector<uint16_t> encodeText(const SimParamRow &row, const QString &value
         }
         return w;
     }
-    (void)numeric;
     return w;
 }
 
