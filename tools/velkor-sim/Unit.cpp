@@ -35,8 +35,8 @@ bool locate(int number, int *table, int *address)
 
 int registerCount(const SimParamRow &row)
 {
-    const int n = row.field(24).trimmed().toInt();
-    return n < 1 ? 1 : n;
+    // At most what one Modbus read returns; a larger count is a fault of the file.
+    return qBound(1, row.field(24).trimmed().toInt(), MODBUS_MAX_READ_REGISTERS);
 }
 
 QString typeWord(const SimParamRow &row)
