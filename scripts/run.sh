@@ -21,7 +21,7 @@ fi
 
 out="$build/velkor-sim.out"
 log="$build/velkor-sim-requests.log"
-"$sim" --units 3 --base-address 127.0.0.10 --port 502 --unit-name "DRIVE " --panel-com --log "$log" >"$out" 2>&1 &
+"$sim" --units 3 --base-address 127.0.0.10 --port 502 --unit-name "DRIVE " --panel-com --rtu-line --log "$log" >"$out" 2>&1 &
 sim_pid=$!
 stop_sim() {
   if kill -0 "$sim_pid" 2>/dev/null; then
@@ -56,6 +56,8 @@ while IFS= read -r line; do
     echo "      Modbus TCP  ${BASH_REMATCH[1]} (any unit id)"
   elif [[ $line =~ ^unit\ [0-9]+\ rtu\ ([^ ]+)\ id\ ([0-9]+)$ ]]; then
     echo "      Modbus RTU  ${BASH_REMATCH[1]}, unit id ${BASH_REMATCH[2]}, 19200 baud N,8,1"
+  elif [[ $line =~ ^line\ rtu\ ([^ ]+)\ ids\ (.*)$ ]]; then
+    echo "  all units on one RS485-like line: ${BASH_REMATCH[1]}, unit ids ${BASH_REMATCH[2]}"
   fi
 done <"$out"
 echo "  Requests are logged to $log"

@@ -76,6 +76,7 @@ private slots:
     void readsDescriptionValues_data();
     void readsDescriptionValues();
     void secondUnitHasItsOwnSize();
+    void sharedLineAnswersEveryUnitId();
     void writesAreStored_data();
     void writesAreStored();
     void exceptionReplyForChosenRegisters();
@@ -121,7 +122,7 @@ void TestSimulator::initTestCase()
     QVERIFY(m_dir.isValid());
     m_log = m_dir.filePath("requests.log");
     m_control = m_dir.filePath("faults.txt");
-    QVERIFY2(m_sim.start({"--data", SIM_FIXTURES_DIR, "--units", "2", "--log", m_log, "--control", m_control}),
+    QVERIFY2(m_sim.start({"--data", SIM_FIXTURES_DIR, "--units", "2", "--rtu-line", "--log", m_log, "--control", m_control}),
              qPrintable(m_sim.errorText()));
     QCOMPARE(m_sim.unitCount(), 2);
     QCOMPARE(m_sim.unit(1).drive, QStringLiteral("KRV"));
@@ -130,6 +131,7 @@ void TestSimulator::initTestCase()
     QCOMPARE(m_sim.unit(2).tcpHost, TestNet::loopbackAddress(11));
     QVERIFY(m_sim.unit(1).pty.startsWith("/dev/pts/"));
     QCOMPARE(m_sim.unit(2).rtuId, 2);
+    QVERIFY(m_sim.linePty().startsWith("/dev/pts/"));
 }
 
 void TestSimulator::cleanupTestCase()
@@ -209,6 +211,24 @@ void TestSimulator::secondUnitHasItsOwnSize()
     QCOMPARE(values(results.at(1)), QVector<int>{18});   // INOM 18 of size 259
     QCOMPARE(values(results.at(2)), QVector<int>(12, 0));   // unit name default "0"
     QCOMPARE(m_sim.unit(2).sizeCode, 259);
+}
+
+void TestSimulator::sharedLineAnswersEveryUnitId()
+{
+    // Units 1 and 2 answer their ids on one line; id 9 is nobody's, so the
+    // line stays silent; a write to unit 2 does not reach unit 1.
+    const QVector<QJsonObject> r = runClient({"--rtu", m_sim.linePty()}, {
+        read(1, 4, 30005, 1), read(2, 4, 30005, 1), read(9, 4, 30005, 1),
+        write(2, 6, 42006, {2}), read(1, 3, 42006, 1), read(2, 3, 42006, 1), write(2, 6, 42006, {0}),
+        read(2, 4, 30001, 1),
+    });
+    QCOMPARE(r.size(), 8);
+    QCOMPARE(values(r.at(0)), QVector<int>{258});
+    QCOMPARE(values(r.at(1)), QVector<int>{259});
+    QVERIFY(!r.at(2).value("ok").toBool() && !r.at(2).contains("exception"));
+    QCOMPARE(values(r.at(4)), QVector<int>{0});
+    QCOMPARE(values(r.at(5)), QVector<int>{2});
+    QCOMPARE(values(r.at(7)), QVector<int>{17});   // the line works on after the silence
 }
 
 void TestSimulator::writesAreStored_data()

@@ -53,6 +53,9 @@ Endpoints
                          cap_net_bind_service)
   --base-address A       address of unit 1; unit N listens on the address
                          whose last part is N - 1 higher (default 127.0.0.10)
+  --rtu-line             one more pseudo-terminal on which every unit answers
+                         its unit id (N for unit N), as units on one RS485
+                         line; printed as "line rtu /dev/pts/K ids 1,2,3"
   --no-tcp, --no-rtu     leave one kind of endpoint out
                          (a TCP endpoint answers every unit id; an RTU
                          endpoint only its own and stays silent for others)
@@ -118,7 +121,7 @@ int main(int argc, char **argv)
     QString generalPath;
     QStringList csvPaths;
     int units = 3, sizeCode = -1, pebbs = -1, port = 502, maxSeconds = 3600;
-    bool frozen = false, panelCom = false, tcp = true, rtu = true;
+    bool frozen = false, panelCom = false, tcp = true, rtu = true, rtuLine = false;
     QString baseAddress = QStringLiteral("127.0.0.10"), logPath, controlPath, unitNamePrefix;
     uint16_t csvMask = kDefaultCsvRegisterMask, pebbMask = kDefaultPebbAddressMask;
     SimContext context;
@@ -184,6 +187,8 @@ int main(int argc, char **argv)
             tcp = false;
         } else if (a == QLatin1String("--no-rtu")) {
             rtu = false;
+        } else if (a == QLatin1String("--rtu-line")) {
+            rtuLine = true;
         } else if (a == QLatin1String("--max-seconds")) {
             maxSeconds = number(i, 1, 7 * 24 * 3600);
         } else if (a == QLatin1String("--log")) {
@@ -277,6 +282,18 @@ int main(int argc, char **argv)
             endpoints.push_back(std::move(ep));
         }
         simUnits.push_back(std::move(unit));
+    }
+    if (rtuLine) {
+        auto line = std::make_unique<SimRtuLineEndpoint>(context);
+        if (!line->open(&error))
+            fail(error);
+        QStringList ids;
+        for (auto &u : simUnits) {
+            line->addUnit(u->number(), u.get());
+            ids << QString::number(u->number());
+        }
+        printf("line rtu %s ids %s\n", qPrintable(line->ptyPath()), qPrintable(ids.join(QLatin1Char(','))));
+        endpoints.push_back(std::move(line));
     }
     for (auto &ep : endpoints)
         ep->startThread();
