@@ -24,7 +24,8 @@ struct Read
 
 // Register words a drive of fixtures/csv_file/KRVV2.05_UTF8.csv, size 258,
 // holds after start-up. E-format words are those of the format's worked
-// examples: 12.5 -> 0xF87D, 1.5 -> 0xF80F, 0.1 -> 0xF00A, 40000 -> 0x9190.
+// examples: 12.5 -> 0xF87D, 1.5 -> 0xF80F, 0.1 -> 0xF00A, 40000 -> 0x9190,
+// -1 -> 0x87FF, -2 -> 0x87FE, 1000.5 -> 0x8864.
 const QVector<Read> &unitOneReads()
 {
     static const QVector<Read> reads = {
@@ -47,12 +48,16 @@ const QVector<Read> &unitOneReads()
         {"stop mode set B choice 1", 3, 41006, {1}},
         {"maximum power 40000 (E), one value for all sets", 3, 40007, {0x9190}},
         {"maximum power has no set B", 3, 41007, {0}},
+        {"restart delay -1 (numeric choice, E): 0x87FF", 3, 40008, {0x87FF}},
+        {"restart delay set B -2: 0x87FE", 3, 41008, {0x87FE}},
+        {"restart delay set D 1000,5: 0x8864", 3, 43008, {0x8864}},
         {"option code 1a2b (H)", 3, 40030, {0x1A2B}},
         {"commissioning date 18.05.21", 3, 40031, {18, 5, 21}},
         {"heatsink temperature 35", 4, 30011, {35}},
         {"status block of menu 39N: B E C D", 4, 30030, {0x10, 0x02, 0x04, 0x01, 0, 0}},
         {"trip time 12:30:05", 4, 30101, {12, 30, 5}},
-        {"panel reference and run sources on COM", 3, 40100, {2, 2, 2}},
+        {"reference source: its parameter's default (Keyboard)", 3, 40100, {1}},
+        {"run/stop source without parameter: Remote", 3, 40101, {0, 0}},
         {"reference value 50 % of 1000", 3, 40103, {500}},
         {"motor stopped: coils 1-4 = pattern 0000", 1, 1, {0, 0, 0, 0}},
     };
@@ -71,6 +76,7 @@ private slots:
     void readsDescriptionValues_data();
     void readsDescriptionValues();
     void secondUnitHasItsOwnSize();
+    void sharedLineAnswersEveryUnitId();
     void writesAreStored_data();
     void writesAreStored();
     void exceptionReplyForChosenRegisters();
@@ -79,6 +85,8 @@ private slots:
     void stopsAfterMaxSeconds();
     void stopsOnSigterm();
     void refusesBadFaultRule();
+    void servesBundledData_data();
+    void servesBundledData();
 
 private:
     QStringList transportArgs(const QString &transport, int unit = 1) const;
@@ -105,6 +113,7 @@ private:
 
     QTemporaryDir m_dir;
     SimulatorRunner m_sim;
+    SimulatorRunner m_bundled;
     QString m_log, m_control;
 };
 
@@ -113,7 +122,7 @@ void TestSimulator::initTestCase()
     QVERIFY(m_dir.isValid());
     m_log = m_dir.filePath("requests.log");
     m_control = m_dir.filePath("faults.txt");
-    QVERIFY2(m_sim.start({"--data", SIM_FIXTURES_DIR, "--units", "2", "--log", m_log, "--control", m_control}),
+    QVERIFY2(m_sim.start({"--data", SIM_FIXTURES_DIR, "--units", "2", "--rtu-line", "--log", m_log, "--control", m_control}),
              qPrintable(m_sim.errorText()));
     QCOMPARE(m_sim.unitCount(), 2);
     QCOMPARE(m_sim.unit(1).drive, QStringLiteral("KRV"));
@@ -122,9 +131,14 @@ void TestSimulator::initTestCase()
     QCOMPARE(m_sim.unit(2).tcpHost, TestNet::loopbackAddress(11));
     QVERIFY(m_sim.unit(1).pty.startsWith("/dev/pts/"));
     QCOMPARE(m_sim.unit(2).rtuId, 2);
+    QVERIFY(m_sim.linePty().startsWith("/dev/pts/"));
 }
 
-void TestSimulator::cleanupTestCase() { m_sim.stop(); }
+void TestSimulator::cleanupTestCase()
+{
+    m_sim.stop();
+    m_bundled.stop();
+}
 
 QStringList TestSimulator::transportArgs(const QString &transport, int unit) const
 {
@@ -199,6 +213,24 @@ void TestSimulator::secondUnitHasItsOwnSize()
     QCOMPARE(m_sim.unit(2).sizeCode, 259);
 }
 
+void TestSimulator::sharedLineAnswersEveryUnitId()
+{
+    // Units 1 and 2 answer their ids on one line; id 9 is nobody's, so the
+    // line stays silent; a write to unit 2 does not reach unit 1.
+    const QVector<QJsonObject> r = runClient({"--rtu", m_sim.linePty()}, {
+        read(1, 4, 30005, 1), read(2, 4, 30005, 1), read(9, 4, 30005, 1),
+        write(2, 6, 42006, {2}), read(1, 3, 42006, 1), read(2, 3, 42006, 1), write(2, 6, 42006, {0}),
+        read(2, 4, 30001, 1),
+    });
+    QCOMPARE(r.size(), 8);
+    QCOMPARE(values(r.at(0)), QVector<int>{258});
+    QCOMPARE(values(r.at(1)), QVector<int>{259});
+    QVERIFY(!r.at(2).value("ok").toBool() && !r.at(2).contains("exception"));
+    QCOMPARE(values(r.at(4)), QVector<int>{0});
+    QCOMPARE(values(r.at(5)), QVector<int>{2});
+    QCOMPARE(values(r.at(7)), QVector<int>{17});   // the line works on after the silence
+}
+
 void TestSimulator::writesAreStored_data()
 {
     QTest::addColumn<QString>("transport");
@@ -214,18 +246,18 @@ void TestSimulator::writesAreStored()
     const int id = transport == QLatin1String("rtu") ? m_sim.unit(unit).rtuId : 1;
     const QVector<QJsonObject> results = runClient(transportArgs(transport, unit), {
         write(id, 6, 41006, {0}),                    // stop mode, set B
-        write(id, 16, 40100, {1, 0, 0}),             // sources
+        write(id, 16, 40100, {2, 2, 2}),             // sources on COM
         write(id, 15, 1, {1, 0, 0, 0}),              // run forward (pattern 0001)
         QJsonObject{{"pause", 0.3}},
         read(id, 3, 41006, 1), read(id, 3, 40100, 3), read(id, 1, 1, 4), read(id, 4, 30050, 1),
         write(id, 15, 1, {0, 0, 0, 0}),              // stop
-        write(id, 16, 40100, {2, 2, 2}), write(id, 6, 41006, {1}),
+        write(id, 16, 40100, {1, 0, 0}), write(id, 6, 41006, {1}),
     });
     QCOMPARE(results.size(), 11);
     for (const QJsonObject &o : results)
         QVERIFY2(o.value("ok").toBool(), QJsonDocument(o).toJson().constData());
     QCOMPARE(values(results.at(4)), QVector<int>{0});
-    QCOMPARE(values(results.at(5)), (QVector<int>{1, 0, 0}));
+    QCOMPARE(values(results.at(5)), (QVector<int>{2, 2, 2}));
     QCOMPARE(values(results.at(6)), (QVector<int>{1, 0, 0, 0}));
     // The motor speed signal (rpm) ramps up once the motor runs forward.
     QVERIFY2(values(results.at(7)).value(0) > 0 && values(results.at(7)).value(0) < 0x8000,
@@ -258,7 +290,7 @@ void TestSimulator::exceptionReplyForChosenRegisters()
 
 void TestSimulator::noReplyAndLateReply()
 {
-    setControl("noreply,unit=1,reg=40002,times=1\nlate=400,unit=1,reg=40003\n");
+    setControl("noreply,unit=1,reg=40002,times=1\nlate=300,unit=1,reg=40003\n");
     QElapsedTimer timer;
     timer.start();
     const QVector<QJsonObject> results = runClient(transportArgs("tcp"), {
@@ -274,7 +306,7 @@ void TestSimulator::noReplyAndLateReply()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     QVERIFY(text.contains(QRegularExpression("unit=1 id=1 fc=3 reg=40002 count=1 outcome=noreply\n")));
-    QVERIFY(text.contains(QRegularExpression("unit=1 id=1 fc=3 reg=40003 count=1 outcome=late:400\\+ok\n")));
+    QVERIFY(text.contains(QRegularExpression("unit=1 id=1 fc=3 reg=40003 count=1 outcome=late:300\\+ok\n")));
 }
 
 void TestSimulator::requestLogRecordsRequests()
@@ -335,6 +367,142 @@ void TestSimulator::refusesBadFaultRule()
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(p.readAllStandardError().contains("bad fault item \"late=abc\""));
+}
+
+
+// ---- bundled sample data ------------------------------------------------
+
+namespace {
+
+// Rows of one section of a ";"-separated data file (marker .. marker + "END").
+QList<QStringList> sectionRows(const QString &path, const QString &marker)
+{
+    QList<QStringList> rows;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    bool inside = false;
+    while (!f.atEnd()) {
+        const QStringList fields = QString::fromLatin1(f.readLine()).trimmed().split(';');
+        if (fields.value(0) == marker)
+            inside = true;
+        else if (fields.value(0) == marker + "END")
+            inside = false;
+        else if (inside)
+            rows << fields;
+    }
+    return rows;
+}
+
+QString sectionField(const QString &path, const QString &marker, const QString &key, int field)
+{
+    for (const QStringList &row : sectionRows(path, marker))
+        if (row.value(0).remove(',').trimmed() == key)
+            return row.value(field).remove(',').trimmed();
+    return QString();
+}
+
+// The first per-set parameter of plain integer defaults, and the first one
+// whose register is written "C" + digits (digits = register XOR 0x3C5A, the
+// mask the sample data's README gives).
+struct PlainParameter
+{
+    int reg = 0;
+    QVector<int> sets;
+};
+
+PlainParameter plainParameter(const QString &path, bool cForm)
+{
+    static const QRegularExpression number("^\\d{1,4}$");
+    for (const QStringList &f : sectionRows(path, "[PARAMETER SETS]")) {
+        if (f.size() < 26 || f.at(3) != "0" || !f.at(12).isEmpty() || f.value(26) != ""
+            || !(f.at(24).isEmpty() || f.at(24) == "1") || f.at(25) != "N"
+            || !(f.at(19) == "E" || f.at(19).isEmpty() || (f.at(19) == "U_Int" && f.at(22) == "N")))
+            continue;
+        bool allNumbers = true;
+        for (int k = 8; k <= 11; ++k)
+            allNumbers = allNumbers && number.match(f.at(k)).hasMatch();
+        if (!allNumbers)
+            continue;
+        PlainParameter p;
+        if (cForm && f.at(0).startsWith('C'))
+            p.reg = f.at(0).mid(1).toInt() ^ 0x3C5A;
+        else if (!cForm && QRegularExpression("^4\\d{4}$").match(f.at(0)).hasMatch())
+            p.reg = f.at(0).toInt();
+        else
+            continue;
+        for (int k = 8; k <= 11; ++k)
+            p.sets << f.at(k).toInt();
+        return p;
+    }
+    return {};
+}
+
+} // namespace
+
+void TestSimulator::servesBundledData_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("unit 1 over tcp") << "tcp" << 1;
+    QTest::newRow("unit 2 over rtu") << "rtu" << 2;
+}
+
+void TestSimulator::servesBundledData()
+{
+    QFETCH(QString, transport);
+    QFETCH(int, unit);
+    const QString general = VELKOR_DATA_DIR "/configData/general.csv";
+    if (!QFile::exists(general))
+        QSKIP("no bundled sample data");
+    SimulatorRunner &sim = m_bundled;   // one run for both rows
+    if (sim.unitCount() == 0)
+        QVERIFY2(sim.start({"--data", VELKOR_DATA_DIR, "--units", "2"}, 40), qPrintable(sim.errorText()));
+    const SimulatorRunner::Unit &u = sim.unit(unit);
+    QVERIFY(QFile::exists(u.file));
+
+    // Identification as general.csv and the file's name and sections say.
+    const QString name = QFileInfo(u.file).completeBaseName();
+    const QString drive = name.left(3);
+    QString deviceCode;
+    for (const QStringList &row : sectionRows(general, "[DEVICE CODE]"))
+        if (row.value(1).trimmed() == drive)
+            deviceCode = row.value(0).trimmed();
+    QVERIFY2(!deviceCode.isEmpty(), qPrintable(drive));
+    const int codeRegister = sectionField(general, "[DEVICE ADDRESS]", "1", 1).toInt();
+    const int versionRegister = sectionField(general, "[VERSION ADDRESS]", deviceCode, 1).toInt();
+    const QRegularExpressionMatch v = QRegularExpression("^...([VPBA])(\\d+)\\.(\\d+)").match(name);
+    QVERIFY(v.hasMatch());
+    const int version = (QString("VPBA").indexOf(v.captured(1)) << 14) | (v.captured(2).toInt() << 8)
+                        | v.captured(3).toInt();
+    const int sizeRegister = sectionField(u.file, "[SIZE ADDRESS]", "1", 1).toInt();
+    const QList<QStringList> sizes = sectionRows(u.file, "[SIZES]");
+    QVERIFY(sizes.size() >= unit);
+    const int sizeCode = sizes.at(unit - 1).value(0).toInt();   // unit N takes the N-th size
+    const PlainParameter plain = plainParameter(u.file, false);
+    const PlainParameter scrambled = plainParameter(u.file, true);
+    QVERIFY(plain.reg && scrambled.reg);
+
+    const int id = transport == QLatin1String("rtu") ? u.rtuId : 1;
+    const QStringList args = transport == QLatin1String("rtu")
+        ? QStringList{"--rtu", u.pty} : QStringList{"--tcp", u.tcpHost, QString::number(u.tcpPort)};
+    const auto fcOf = [](int reg) { return reg >= 40001 ? 3 : 4; };
+    QJsonArray requests = {read(id, fcOf(codeRegister), codeRegister, 1),
+                           read(id, fcOf(versionRegister), versionRegister, 2),
+                           read(id, fcOf(sizeRegister), sizeRegister, 1)};
+    for (int set = 0; set < 4; ++set)
+        requests.append(read(id, 3, plain.reg + 1000 * set, 1));
+    for (int set = 0; set < 4; ++set)
+        requests.append(read(id, 3, scrambled.reg + 1000 * set, 1));
+    const QVector<QJsonObject> r = runClient(args, requests);
+    QCOMPARE(r.size(), requests.size());
+    QCOMPARE(values(r.at(0)), QVector<int>{deviceCode.toInt()});
+    QCOMPARE(values(r.at(1)), (QVector<int>{version, 0}));
+    QCOMPARE(values(r.at(2)), QVector<int>{sizeCode});
+    for (int set = 0; set < 4; ++set) {
+        QCOMPARE(values(r.at(3 + set)), QVector<int>{plain.sets.at(set)});
+        QCOMPARE(values(r.at(7 + set)), QVector<int>{scrambled.sets.at(set)});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSimulator)

@@ -14,6 +14,7 @@ bool SimulatorRunner::start(const QStringList &args, int firstHost, int timeoutM
     if (!all.contains(QStringLiteral("--max-seconds")))
         all << QStringLiteral("--max-seconds") << QStringLiteral("300");
     m_units.clear();
+    m_linePty.clear();
     if (!m_process.start(program(), all, QRegularExpression(QStringLiteral("^ready$")), timeoutMs)) {
         m_error = m_process.errorText();
         return false;
@@ -22,9 +23,10 @@ bool SimulatorRunner::start(const QStringList &args, int firstHost, int timeoutM
         QStringLiteral("^unit (\\d+) drive (\\S+) version (\\S+) device (\\d+) size (\\d+) \"(.*)\" file (.+)$"));
     static const QRegularExpression tcp(QStringLiteral("^unit (\\d+) tcp ([\\d.]+):(\\d+)$"));
     static const QRegularExpression rtu(QStringLiteral("^unit (\\d+) rtu (\\S+) id (\\d+)$"));
-    for (const QString &line : m_process.lines()) {
+    static const QRegularExpression line(QStringLiteral("^line rtu (\\S+) ids "));
+    for (const QString &text : m_process.lines()) {
         QRegularExpressionMatch m;
-        if ((m = info.match(line)).hasMatch()) {
+        if ((m = info.match(text)).hasMatch()) {
             Unit &u = m_units[m.captured(1).toInt()];
             u.drive = m.captured(2);
             u.version = m.captured(3);
@@ -32,11 +34,13 @@ bool SimulatorRunner::start(const QStringList &args, int firstHost, int timeoutM
             u.sizeCode = m.captured(5).toInt();
             u.sizeText = m.captured(6);
             u.file = m.captured(7);
-        } else if ((m = tcp.match(line)).hasMatch()) {
+        } else if ((m = tcp.match(text)).hasMatch()) {
             Unit &u = m_units[m.captured(1).toInt()];
             u.tcpHost = m.captured(2);
             u.tcpPort = m.captured(3).toInt();
-        } else if ((m = rtu.match(line)).hasMatch()) {
+        } else if ((m = line.match(text)).hasMatch()) {
+            m_linePty = m.captured(1);
+        } else if ((m = rtu.match(text)).hasMatch()) {
             Unit &u = m_units[m.captured(1).toInt()];
             u.pty = m.captured(2);
             u.rtuId = m.captured(3).toInt();

@@ -31,11 +31,13 @@ public:
 
     const Unit &unit(int n) const;   // 1-based
     int unitCount() const { return m_units.size(); }
+    QString linePty() const { return m_linePty; }   // with --rtu-line: all units on one pty
     QString errorText() const { return m_error; }
     PeerProcess &process() { return m_process; }
 
 private:
     PeerProcess m_process;
     QMap<int, Unit> m_units;
+    QString m_linePty;
     QString m_error;
 };

@@ -199,13 +199,16 @@ bool SimDescription::load(const QString &filePath, uint16_t csvRegisterMask_, ui
         const QStringList f = simSplitLine(raw);
         const QString f0 = f.value(0).trimmed();
 
-        if (f0.startsWith(QLatin1Char('[')) && f0.contains(QLatin1Char(']'))) {
-            if (f0.endsWith(QLatin1String("END"))) {
-                section = Section::None;
-            } else {
-                section = sectionOf(f0);
-                paramTitleSkipped = false;
-            }
+        // Section markers; other bracketed texts (such as a column-title
+        // line "[Language]") are rows.
+        if (f0.startsWith(QLatin1Char('[')) && f0.endsWith(QLatin1String("]END"))) {
+            section = Section::None;
+            continue;
+        }
+        if (f0.startsWith(QLatin1Char('[')) && f0.endsWith(QLatin1Char(']'))
+            && (sectionOf(f0) != Section::Other || section == Section::None)) {
+            section = sectionOf(f0);
+            paramTitleSkipped = false;
             continue;
         }
 

@@ -122,7 +122,7 @@ void SimEndpoint::join()
         m_thread.join();
 }
 
-void SimEndpoint::handle(modbus_t *ctx, const uint8_t *query, int length, const QString &kind)
+void SimEndpoint::handle(modbus_t *ctx, const uint8_t *query, int length, const QString &kind, SimUnit &unit)
 {
     const int offset = modbus_get_header_length(ctx);
     const int checkLength = kind == QLatin1String("rtu") ? 2 : 0;   // CRC
@@ -150,7 +150,7 @@ void SimEndpoint::handle(modbus_t *ctx, const uint8_t *query, int length, const 
         default: r.count = be16(pdu + 3); break;
         }
     }
-    r.unit = m_unit.number();
+    r.unit = unit.number();
 
     const SimFaultDecision d = m_ctx.faults.decide(r);
     if (d.noReply) {
@@ -170,11 +170,11 @@ void SimEndpoint::handle(modbus_t *ctx, const uint8_t *query, int length, const 
     }
     int rc;
     {
-        std::lock_guard<std::mutex> guard(m_unit.lock());
-        m_unit.refresh(m_ctx.seconds());
-        rc = modbus_reply(ctx, query, length, m_unit.mapping());
-        if (rc > 0)
-            m_unit.afterWrite(r.function, r.first, r.count);
+        std::lock_guard<std::mutex> guard(unit.lock());
+        unit.refresh(m_ctx.seconds());
+        rc = modbus_reply(ctx, query, length, unit.mapping());
+        if (rc >= 0)
+            unit.afterWrite(r.function, r.first, r.count);
     }
     m_ctx.log.write(m_name, r, outcome + (rc > 0 || r.unitId == 0 ? QStringLiteral("ok") : QStringLiteral("send-failed")));
 }
@@ -226,7 +226,7 @@ void SimTcpEndpoint::run()
             modbus_set_socket(m_modbus, fds[i].fd);
             const int rc = modbus_receive(m_modbus, query);
             if (rc > 0)
-                handle(m_modbus, query, rc, QStringLiteral("tcp"));
+                handle(m_modbus, query, rc, QStringLiteral("tcp"), m_unit);
             else if (rc < 0)
                 closed.push_back(fds[i].fd);
         }
@@ -258,9 +258,17 @@ SimRtuEndpoint::~SimRtuEndpoint()
         ::close(m_slaveFd);
 }
 
-bool SimRtuEndpoint::open(int unitId, QString *error)
+SimRtuLineEndpoint::~SimRtuLineEndpoint()
 {
-    m_unitId = unitId;
+    join();
+    if (m_modbus)
+        modbus_close(m_modbus);
+    if (m_slaveFd >= 0)
+        ::close(m_slaveFd);
+}
+
+bool SimEndpoint::openPty(QString *error)
+{
     // libmodbus opens the master side of a fresh pseudo-terminal pair.
     m_modbus = modbus_new_rtu("/dev/ptmx", 19200, 'N', 8, 1);
     if (!m_modbus || modbus_connect(m_modbus) < 0) {
@@ -292,8 +300,16 @@ bool SimRtuEndpoint::open(int unitId, QString *error)
         cfsetospeed(&tio, B19200);
         tcsetattr(m_slaveFd, TCSANOW, &tio);
     }
-    modbus_set_slave(m_modbus, unitId);
     m_name = QStringLiteral("rtu:") + m_pty;
+    return true;
+}
+
+bool SimRtuEndpoint::open(int unitId, QString *error)
+{
+    m_unitId = unitId;
+    if (!openPty(error))
+        return false;
+    modbus_set_slave(m_modbus, unitId);
     return true;
 }
 
@@ -310,6 +326,90 @@ void SimRtuEndpoint::run()
             continue;   // for another unit id, or a broken frame (libmodbus flushes it)
         // Replies a former client never read must not reach the next one.
         tcflush(m_slaveFd, TCIFLUSH);
-        handle(m_modbus, query, rc, QStringLiteral("rtu"));
+        handle(m_modbus, query, rc, QStringLiteral("rtu"), m_unit);
+    }
+}
+
+// ---- several units on one RTU line -------------------------------------------
+
+uint16_t simCrc16(const uint8_t *data, int length)
+{
+    uint16_t crc = 0xFFFF;
+    for (int i = 0; i < length; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
+    }
+    return crc;
+}
+
+int simRtuRequestLength(const uint8_t *data, int available)
+{
+    if (available < 2)
+        return 0;
+    switch (data[1]) {
+    case 1: case 2: case 3: case 4: case 5: case 6:
+        return 8;
+    case 15: case 16:
+        return available < 7 ? 0 : 9 + data[6];
+    case 23:
+        return available < 11 ? 0 : 13 + data[10];
+    default:
+        return -1;
+    }
+}
+
+bool SimRtuLineEndpoint::open(QString *error)
+{
+    return openPty(error);
+}
+
+void SimRtuLineEndpoint::dispatch(const uint8_t *frame, int length)
+{
+    const int id = frame[0];
+    for (auto &u : m_units) {
+        if (u.first == id || id == 0) {
+            modbus_set_slave(m_modbus, u.first);
+            handle(m_modbus, frame, length, QStringLiteral("rtu"), *u.second);
+        }
+    }
+}
+
+void SimRtuLineEndpoint::run()
+{
+    const int fd = modbus_get_socket(m_modbus);
+    std::vector<uint8_t> buf;
+    buf.reserve(MODBUS_RTU_MAX_ADU_LENGTH * 2);
+    while (!m_ctx.stop.load()) {
+        // A started frame waits at most 100 ms for its rest, then is dropped.
+        pollfd p = {fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, buf.empty() ? 200 : 100);
+        if (ready <= 0) {
+            buf.clear();
+            continue;
+        }
+        uint8_t chunk[MODBUS_RTU_MAX_ADU_LENGTH];
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n <= 0)
+            continue;
+        buf.insert(buf.end(), chunk, chunk + n);
+        for (;;) {
+            const int need = simRtuRequestLength(buf.data(), int(buf.size()));
+            if (need < 0 || need > MODBUS_RTU_MAX_ADU_LENGTH) {
+                buf.clear();   // unknown function: resynchronise on the next frame
+                break;
+            }
+            if (need == 0 || int(buf.size()) < need)
+                break;
+            const uint16_t crc = simCrc16(buf.data(), need - 2);
+            if (buf[need - 2] == (crc & 0xFF) && buf[need - 1] == (crc >> 8)) {
+                tcflush(m_slaveFd, TCIFLUSH);
+                dispatch(buf.data(), need);
+                buf.erase(buf.begin(), buf.begin() + need);
+            } else {
+                buf.clear();   // broken frame
+                break;
+            }
+        }
     }
 }

@@ -35,8 +35,8 @@ bool locate(int number, int *table, int *address)
 
 int registerCount(const SimParamRow &row)
 {
-    const int n = row.field(24).trimmed().toInt();
-    return n < 1 ? 1 : n;
+    // At most what one Modbus read returns; a larger count is a fault of the file.
+    return qBound(1, row.field(24).trimmed().toInt(), MODBUS_MAX_READ_REGISTERS);
 }
 
 QString typeWord(const SimParamRow &row)
@@ -157,8 +157,7 @@ static QVector<uint16_t> encodeText(const SimParamRow &row, const QString &value
     const QString tag = row.field(18).trimmed();
     const int choices = row.field(3).trimmed().toInt();
     const int scale = row.field(12).trimmed().toInt();
-    bool numeric = false;
-    const double num = parseNumber(text, &numeric);
+    const double num = parseNumber(text);
 
     if (choices >= 1) {
         if (tag.contains(QLatin1String("String"))) {
@@ -232,7 +231,6 @@ static QVector<uint16_t> encodeText(const SimParamRow &row, const QString &value
         }
         return w;
     }
-    (void)numeric;
     return w;
 }
 
@@ -265,6 +263,7 @@ static QVector<uint16_t> encodeName(const SimParamRow &row, const QString &name,
 
 void SimUnit::loadParameters()
 {
+    int pebbRegister = 0;
     for (const SimParamRow &row : m_desc.params) {
         const int base = m_desc.paramRegister(row);
         int table = 0, address = 0;
@@ -273,6 +272,9 @@ void SimUnit::loadParameters()
         const int count = registerCount(row);
         const bool oneValue = row.field(25).trimmed() == QLatin1String("Y");
         const QString rated = row.field(26).trimmed();
+        const QString tag = row.field(18).trimmed();
+        if (tag == QLatin1String("PEBB_Nr"))
+            pebbRegister = base;
         for (int set = 0; set < (oneValue ? 1 : 4); ++set) {
             QString text = row.field(8 + set);
             if (text.trimmed().isEmpty())
@@ -282,49 +284,111 @@ void SimUnit::loadParameters()
             else if (rated == QLatin1String("Pnom"))
                 text = m_size.pnom;
             QVector<uint16_t> words = encodeText(row, text, m_size.code);
-            const QString tag = row.field(18).trimmed();
             if (tag == QLatin1String("String") && count == 12 && !m_opt.unitName.isEmpty()) {
                 const QVector<uint16_t> name = encodeName(row, m_opt.unitName, count);
                 if (!name.isEmpty())
                     words = name;
             }
-            if (tag == QLatin1String("PEBB_Nr") && m_opt.pebbs >= 0)
-                words[0] = uint16_t(m_opt.pebbs);
             const int first = base + 1000 * set;
             for (int i = 0; i < count; ++i) {
-                if (!setWord(first + i, words.at(i))) {
+                if (!setDefault(first + i, words.at(i))) {
                     m_warnings << QStringLiteral("line %1: register %2 of set %3 lies outside every table")
                                       .arg(row.lineNumber).arg(first + i).arg(QLatin1Char(char('A' + set)));
                     break;
                 }
             }
         }
-        if (row.field(18).trimmed() == QLatin1String("PEBB_Nr")) {
-            uint16_t n = 0;
-            word(base, &n);
-            m_pebbs = n;
-        }
     }
+    // PEBB count: the option, else the PEBB_Nr default, else one when the
+    // file describes PEBBs; the PEBB_Nr register answers it.
+    uint16_t n = 0;
+    if (pebbRegister)
+        word(pebbRegister, &n);
     if (m_opt.pebbs >= 0)
         m_pebbs = m_opt.pebbs;
-    else if (m_pebbs == 0 && !m_desc.pebbBlocks.isEmpty())
-        m_pebbs = 3;
+    else if (n > 0)
+        m_pebbs = qMin<int>(n, 64);
+    else if (!m_desc.pebbBlocks.isEmpty())
+        m_pebbs = 1;
+    if (pebbRegister)
+        setWord(pebbRegister, uint16_t(m_pebbs));
 }
 
-// Trip-log rows (field 21 "Y") without a default hold trip codes, newest first.
+bool SimUnit::setDefault(int number, uint16_t value)
+{
+    if (!setWord(number, value))
+        return false;
+    m_paramRegisters.insert(number);
+    return true;
+}
+
+// A plausible value of a trip-log item, by its unit.
+static QString tripValueText(const SimParamRow &row, int entry, const SimSizeRow &size)
+{
+    const QString unit = row.field(13).trimmed();
+    const QString mask = row.field(22).trimmed();
+    const double inom = parseNumber(size.inom);
+    const double pnom = parseNumber(size.pnom);
+    if (unit == QLatin1String("h:m:s"))
+        return QStringLiteral("%1:%2:%3").arg(1250 - 97 * entry).arg((17 * entry + 5) % 60).arg((29 * entry + 11) % 60);
+    if (unit == QLatin1String("rpm"))
+        return QString::number(1420 - 35 * entry);
+    if (unit == QLatin1String("%"))
+        return QString::number(87.5 - 4 * entry);
+    if (unit == QLatin1String("A"))
+        return QString::number(qRound(inom * (1.3 + 0.1 * entry) * 10) / 10.0);
+    if (unit == QLatin1String("kW"))
+        return QString::number(qRound(pnom / 1000.0 * 0.8 * 10) / 10.0);
+    if (unit == QLatin1String("W"))
+        return QString::number(qRound(pnom * 0.8));
+    if (unit == QLatin1String("V"))
+        return QString::number(398 - 3 * entry);
+    if (unit == QLatin1String("Hz"))
+        return QString::number(47.5 - entry);
+    if (unit.contains(QLatin1String("C")))
+        return QString::number(71 - 2 * entry);
+    if (!mask.isEmpty() && mask != QLatin1String("N"))
+        return QString::number(37 >> (entry % 3));
+    return QString::number(4 + entry);
+}
+
+// Trip-log rows (field 21 "Y") without a default hold trip codes: the first
+// four entries a trip each, with values of their items; the others none.
 void SimUnit::loadTripLog()
 {
     const int codes = qMin(63, m_desc.tripMessageCount - 1);
     if (codes < 1)
         return;
     int entry = 0;
-    for (const SimParamRow &row : m_desc.params) {
+    for (int r = 0; r < m_desc.params.size(); ++r) {
+        const SimParamRow &row = m_desc.params.at(r);
         if (row.field(21).trimmed() != QLatin1String("Y") || !row.field(8).trimmed().isEmpty())
             continue;
         const int reg = m_desc.paramRegister(row);
-        const uint16_t code = uint16_t(1 + (entry * 7 + 2 * m_opt.index) % codes);
-        if (setWord(reg, code))
-            ++entry;
+        const bool tripped = entry < 4;
+        uint16_t code = tripped ? uint16_t(1 + (entry * 7 + 2 * m_opt.index) % codes) : 0;
+        // With PEBBs and PEBB fault messages (33 on), the second entry is a
+        // PEBB fault: message ((w >> 6) & 63) + 32 of PEBB (w >> 12) + 1.
+        if (entry == 1 && m_pebbs > 0 && m_desc.tripMessageCount > 33)
+            code = uint16_t(((1 + m_opt.index % 5) << 6) | ((m_pebbs - 1) << 12));
+        if (!setWord(reg, code))
+            continue;
+        const int level = row.field(2).trimmed().toInt();
+        for (int c = r + 1; c < m_desc.params.size(); ++c) {
+            const SimParamRow &child = m_desc.params.at(c);
+            if (child.field(2).trimmed().toInt() <= level)
+                break;
+            int table = 0, address = 0;
+            const int creg = m_desc.paramRegister(child);
+            if (!child.field(8).trimmed().isEmpty() || !locate(creg, &table, &address))
+                continue;
+            const QVector<uint16_t> words =
+                tripped ? encodeText(child, tripValueText(child, entry, m_size), m_size.code)
+                        : QVector<uint16_t>(registerCount(child), 0);
+            for (int i = 0; i < words.size(); ++i)
+                setWord(creg + i, words.at(i));
+        }
+        ++entry;
     }
 }
 
@@ -368,20 +432,21 @@ void SimUnit::loadControlPanel()
     // The motor is stopped: coils 1 to 4 carry the stop pattern.
     for (int c = 0; c < 4; ++c)
         setWord(1 + c, (m_stpPattern >> c) & 1);
-    // Both sources on COM, so that the control panel is usable at once.
-    for (const char *key : {"PANEL_REF_SOURCE_ADDRESS", "PANEL_RUN_SOURCE_ADDRESS"}) {
-        const int reg = k.value(QLatin1String(key)).value(1).toInt();
-        if (reg) {
-            setWord(reg, 2);
-            if (QLatin1String(key) == QLatin1String("PANEL_RUN_SOURCE_ADDRESS"))
-                setWord(reg + 1, 2);
-        }
+    // Sources: the parameters' defaults where parameters hold them, else
+    // Remote; both on COM when asked, so that the control panel works at once.
+    const int refSource = k.value(QStringLiteral("PANEL_REF_SOURCE_ADDRESS")).value(1).toInt();
+    const int runSource = k.value(QStringLiteral("PANEL_RUN_SOURCE_ADDRESS")).value(1).toInt();
+    for (int reg : {refSource, runSource, runSource ? runSource + 1 : 0}) {
+        if (reg && (m_opt.panelOnCom || !m_paramRegisters.contains(reg)))
+            setWord(reg, m_opt.panelOnCom ? 2 : 0);
     }
     const QStringList ref = k.value(QStringLiteral("REF_ADDRESS_MAXVALUE"));
     m_refRegister = ref.value(1).toInt();
     m_refMax = ref.value(2).toInt();
-    if (m_refRegister && m_refMax > 0)
+    if (m_refRegister && m_refMax > 0 && !m_paramRegisters.contains(m_refRegister))
         setWord(m_refRegister, uint16_t(m_refMax / 2));
+    m_refSourceRegister = refSource;
+    m_runSourceRegister = runSource;
 }
 
 void SimUnit::loadIdentification()
@@ -443,46 +508,73 @@ void SimUnit::updateMotor(double seconds)
         m_speed += target > m_speed ? step : -step;
 }
 
-double SimUnit::signalValue(const SimSignal &signal, int index, double t, double phase) const
+// Reference status word: parameter set A, first source = reference source,
+// second source = run/stop source, no limit.
+uint16_t SimUnit::statusWord() const
+{
+    uint16_t ref = 0, run = 0;
+    if (m_refSourceRegister)
+        word(m_refSourceRegister, &ref);
+    if (m_runSourceRegister)
+        word(m_runSourceRegister, &run);
+    return uint16_t(((ref & 7) << 2) | ((run & 7) << 5));
+}
+
+// A live value for a signal, by its unit, following the motor where that
+// makes sense, and kept within the signal's range (fields 4 and 5).
+double SimUnit::signalValue(const SimSignal &signal, double t, double phase) const
 {
     const QString unit = signal.field(3);
+    bool hasMin = false, hasMax = false;
+    const double lo = parseNumber(signal.field(4), &hasMin);
+    const double hi = parseNumber(signal.field(5), &hasMax);
+    const bool ranged = hasMin && hasMax && hi > lo;
     const double inom = qMax(1.0, parseNumber(m_size.inom));
     const double load = std::fabs(m_speed) / 100.0;
-    if (unit == QLatin1String("rpm"))
-        return m_speed * 15.0;
-    if (unit == QLatin1String("Hz"))
-        return m_speed * 0.5;
-    if (unit == QLatin1String("A"))
-        return inom * (0.1 + 0.6 * load) * (1.0 + 0.1 * std::sin(2 * kPi * t / 3.0 + phase));
-    if (unit == QLatin1String("V"))
-        return 540.0 + 4.0 * std::sin(2 * kPi * t / 7.0 + phase);
-    if (unit == QLatin1String("%"))
-        return std::fmod(t * 10.0 + phase * 10.0, 100.0);
-    if (unit.contains(QLatin1String("C")))
-        return 35.0 + 5.0 * std::sin(2 * kPi * t / 60.0 + phase);
-    if (unit.contains(QLatin1String("W")))
-        return parseNumber(m_size.pnom) * load * (1.0 + 0.05 * std::sin(2 * kPi * t / 2.0 + phase));
-    switch (index % 3) {
-    case 0: return 100.0 * std::sin(2 * kPi * t / 2.0 + phase);
-    case 1: return std::fmod(t * 20.0, 100.0);
-    default: return 50.0 + 25.0 * std::sin(2 * kPi * t + phase);
+    const double wave = std::sin(2 * kPi * t / 3.0 + phase);
+    double v;
+    if (unit == QLatin1String("rpm")) {
+        v = m_speed * (ranged && hi > 0 ? hi / 100.0 : 15.0);
+        if (ranged && lo >= 0)
+            v = std::fabs(v);
+    } else if (unit == QLatin1String("Hz")) {
+        v = std::fabs(m_speed) * (ranged && hi > 0 ? hi / 100.0 : 0.5);
+    } else if (unit == QLatin1String("A")) {
+        const double rms = inom * (0.1 + 0.6 * load);
+        v = ranged && lo < 0 ? rms * 1.41 * std::sin(2 * kPi * (0.2 + load) * t + phase)
+                             : rms * (1.0 + 0.05 * wave);
+    } else if (unit == QLatin1String("V")) {
+        v = ranged && hi < 600 ? 400.0 * load : 540.0 + 4.0 * wave;
+    } else if (unit == QLatin1String("%")) {
+        v = ranged && lo < 0 ? (20.0 + 60.0 * load) * (1.0 + 0.05 * wave) : std::fmod(t * 10.0, 100.0);
+    } else if (unit.contains(QLatin1String("W"))) {
+        v = parseNumber(m_size.pnom) * load * (1.0 + 0.05 * wave);
+    } else if (unit.contains(QLatin1String("C"))) {
+        v = 35.0 + 10.0 * load + 3.0 * std::sin(2 * kPi * t / 60.0 + phase);
+    } else if (ranged) {
+        v = lo + (hi - lo) * (0.5 + 0.3 * std::sin(2 * kPi * t / 5.0 + phase));
+    } else {
+        v = 50.0 + 25.0 * wave;
     }
+    return ranged ? qBound(lo, v, hi) : v;
 }
 
 uint16_t SimUnit::signalWord(const SimSignal &signal, int index, double t, double phase) const
 {
-    if (signal.field(6) == QLatin1String("Y")) {   // message number
+    if (signal.field(1) == QLatin1String("721"))   // the reference status word
+        return statusWord();
+    if (signal.field(6) == QLatin1String("Y")) {   // message number, on and off every 4 s
         const int codes = qMax(1, m_desc.tripMessageCount - 1);
         return (int(t / 4.0) % 2) ? uint16_t(1 + index % codes) : 0;
     }
-    if (signal.field(7) != QLatin1String("N")) {   // bit field
+    if (signal.field(7) != QLatin1String("N")) {   // bit field: bit i toggles every (i + 1) / 2 s
         uint16_t w = 0;
         for (int bit = 0; bit < 16; ++bit)
             if (int(t * 2.0 / (bit + 1) + phase) % 2)
                 w |= uint16_t(1u << bit);
         return w;
     }
-    const double v = signalValue(signal, index, t, phase);
+    const double v = signalValue(signal, t, phase);
     const QString format = signal.field(10);
     if (format.contains(QLatin1Char('E')))
         return valueToE(float(v));
@@ -510,7 +602,7 @@ void SimUnit::refresh(double seconds)
         int k = 0;
         for (const SimBlock &b : m_desc.pebbBlocks) {
             for (int i = 0; i < b.count && k < m_desc.pebbSignals.size(); ++i, ++k)
-                setWord(b.start + offset + i, signalWord(m_desc.pebbSignals.at(k), k, t, 0.7 * p));
+                setWord(b.start + offset + i, signalWord(m_desc.pebbSignals.at(k), k, t, 0.7 * p + 2.094 * (k % 3)));
         }
         // Build text (six registers) and type word follow the block.
         const QString build = QStringLiteral("HCB%1-V1.%2").arg(p + 1, 2, 10, QLatin1Char('0')).arg(m_opt.index);

@@ -4,6 +4,7 @@
 
 #include <modbus/modbus.h>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <mutex>
@@ -19,6 +20,7 @@ public:
         int pebbs = -1;            // -1: from the description
         bool frozen = false;       // live signals stay at their start values
         QString unitName;          // written into the unit-name parameter when its characters allow
+        bool panelOnCom = false;   // reference and run/stop sources start on COM
     };
 
     SimUnit(const SimGeneralFile &general, const SimDescription &description, const Options &options);
@@ -55,7 +57,9 @@ private:
     void loadIdentification();
     int coilPattern() const;
     void updateMotor(double seconds);
-    double signalValue(const SimSignal &signal, int index, double seconds, double phase) const;
+    bool setDefault(int number, uint16_t value);
+    double signalValue(const SimSignal &signal, double seconds, double phase) const;
+    uint16_t statusWord() const;
     uint16_t signalWord(const SimSignal &signal, int index, double seconds, double phase) const;
 
     const SimGeneralFile &m_general;
@@ -64,6 +68,7 @@ private:
     modbus_mapping_t *m_map = nullptr;
     std::mutex m_lock;
     QStringList m_warnings;
+    QSet<int> m_paramRegisters;   // registers that hold a parameter's default
 
     uint16_t m_deviceCode = 0;
     SimSizeRow m_size;
@@ -71,6 +76,7 @@ private:
 
     // Control panel
     int m_refRegister = 0, m_refMax = 0;
+    int m_refSourceRegister = 0, m_runSourceRegister = 0;
     int m_fwdPattern = 1, m_revPattern = 2, m_stpPattern = 0;
     int m_runState = 2;          // 0 forward, 1 reverse, 2 stopped
     double m_speed = 0.0;        // percent of nominal, signed

@@ -37,10 +37,13 @@ Data
   --size CODE            size code of every unit (default: unit N takes the
                          N-th "[SIZES]" row, in turn)
   --pebbs N              PEBB count (default: the PEBB_Nr parameter's default,
-                         else 3 when the file has a "[RECORD PEBB]" section)
+                         else 1 when the file has a "[RECORD PEBB]" section)
   --unit-name PREFIX     unit N holds PREFIX followed by N in its unit-name
                          parameter (when the name's characters are in its list)
   --frozen               live signals keep their start values
+  --panel-com            reference and run/stop sources start on COM, so that
+                         the control panel works at once (default: the
+                         parameters' defaults)
   --csv-register-mask X  mask of register addresses written "C" + digits
                          (hex, default 0x%1)
   --pebb-address-mask X  mask of PEBB block addresses (hex, default 0x%2)
@@ -50,7 +53,12 @@ Endpoints
                          cap_net_bind_service)
   --base-address A       address of unit 1; unit N listens on the address
                          whose last part is N - 1 higher (default 127.0.0.10)
+  --rtu-line             one more pseudo-terminal on which every unit answers
+                         its unit id (N for unit N), as units on one RS485
+                         line; printed as "line rtu /dev/pts/K ids 1,2,3"
   --no-tcp, --no-rtu     leave one kind of endpoint out
+                         (a TCP endpoint answers every unit id; an RTU
+                         endpoint only its own and stays silent for others)
   --max-seconds S        stop after S seconds (default 3600)
 
 Requests and faults
@@ -72,8 +80,8 @@ Requests and faults
                          missing file means no rules from it
 )";
 
-constexpr uint16_t kDefaultCsvRegisterMask = 0x0000;
-constexpr uint16_t kDefaultPebbAddressMask = 0x0000;
+constexpr uint16_t kDefaultCsvRegisterMask = 0x3C5A;
+constexpr uint16_t kDefaultPebbAddressMask = 0x0F0F;
 
 QString programDir()
 {
@@ -113,7 +121,7 @@ int main(int argc, char **argv)
     QString generalPath;
     QStringList csvPaths;
     int units = 3, sizeCode = -1, pebbs = -1, port = 502, maxSeconds = 3600;
-    bool frozen = false, tcp = true, rtu = true;
+    bool frozen = false, panelCom = false, tcp = true, rtu = true, rtuLine = false;
     QString baseAddress = QStringLiteral("127.0.0.10"), logPath, controlPath, unitNamePrefix;
     uint16_t csvMask = kDefaultCsvRegisterMask, pebbMask = kDefaultPebbAddressMask;
     SimContext context;
@@ -165,6 +173,8 @@ int main(int argc, char **argv)
             unitNamePrefix = value(i);
         } else if (a == QLatin1String("--frozen")) {
             frozen = true;
+        } else if (a == QLatin1String("--panel-com")) {
+            panelCom = true;
         } else if (a == QLatin1String("--csv-register-mask")) {
             csvMask = mask(i);
         } else if (a == QLatin1String("--pebb-address-mask")) {
@@ -177,6 +187,8 @@ int main(int argc, char **argv)
             tcp = false;
         } else if (a == QLatin1String("--no-rtu")) {
             rtu = false;
+        } else if (a == QLatin1String("--rtu-line")) {
+            rtuLine = true;
         } else if (a == QLatin1String("--max-seconds")) {
             maxSeconds = number(i, 1, 7 * 24 * 3600);
         } else if (a == QLatin1String("--log")) {
@@ -241,6 +253,7 @@ int main(int argc, char **argv)
         o.sizeCode = sizeCode;
         o.pebbs = pebbs;
         o.frozen = frozen;
+        o.panelOnCom = panelCom;
         if (!unitNamePrefix.isEmpty())
             o.unitName = unitNamePrefix + QString::number(n);
         const SimDescription &d = *descriptions.at(size_t(n - 1) % descriptions.size());
@@ -269,6 +282,18 @@ int main(int argc, char **argv)
             endpoints.push_back(std::move(ep));
         }
         simUnits.push_back(std::move(unit));
+    }
+    if (rtuLine) {
+        auto line = std::make_unique<SimRtuLineEndpoint>(context);
+        if (!line->open(&error))
+            fail(error);
+        QStringList ids;
+        for (auto &u : simUnits) {
+            line->addUnit(u->number(), u.get());
+            ids << QString::number(u->number());
+        }
+        printf("line rtu %s ids %s\n", qPrintable(line->ptyPath()), qPrintable(ids.join(QLatin1Char(','))));
+        endpoints.push_back(std::move(line));
     }
     for (auto &ep : endpoints)
         ep->startThread();
