@@ -4,11 +4,11 @@
 #include <QTextStream>
 #include <sys/stat.h>
 
-bool SimFault::parse(const QString &spec, SimFault *fault, QString *error)
+bool SimFault::parse(const QString &rule, SimFault *fault, QString *error)
 {
     SimFault f;
     bool haveAction = false;
-    const QStringList tokens = spec.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList tokens = rule.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &raw : tokens) {
         const QString token = raw.trimmed();
         const QString key = token.section(QLatin1Char('='), 0, 0);
@@ -47,12 +47,12 @@ bool SimFault::parse(const QString &spec, SimFault *fault, QString *error)
             ok = false;
         }
         if (!ok) {
-            *error = QStringLiteral("bad fault item \"%1\" in \"%2\"").arg(token, spec);
+            *error = QStringLiteral("bad fault item \"%1\" in \"%2\"").arg(token, rule);
             return false;
         }
     }
     if (!haveAction) {
-        *error = QStringLiteral("fault \"%1\" names no action (noreply, late=MS, exception=CODE)").arg(spec);
+        *error = QStringLiteral("fault \"%1\" names no action (noreply, late=MS, exception=CODE)").arg(rule);
         return false;
     }
     *fault = f;

@@ -31,7 +31,7 @@ struct SimFault
     int regFirst = -1, regLast = -1;
     int times = -1;       // -1: every matching request
 
-    static bool parse(const QString &spec, SimFault *fault, QString *error);
+    static bool parse(const QString &rule, SimFault *fault, QString *error);
     bool matches(const SimRequest &r) const;
 };
 
