@@ -197,7 +197,7 @@ void TstIdentification::controlStateOnSimulator()
     QFETCH(QString, transport);
     VxDataPaths::setBaseDir(kData);
     SimulatorRunner sim;
-    QVERIFY2(sim.start({"--data", kData, "--units", "1", "--fault", "exception=2,reg=46002"}),
+    QVERIFY2(sim.start({"--data", kData, "--units", "1", "--panel-com", "--fault", "exception=2,reg=46002"}),
              qPrintable(sim.errorText()));
     int unitId = 0;
     auto master = simMaster(sim, 1, transport, unitId);
