@@ -13,8 +13,18 @@ void TreeItem::ApplyDatRow(const QStringList &fields)
     const int choiceCount = fieldInt(3);
     const int sets = field(25) == QLatin1String("Y") ? 1 : 4;
 
+    // An empty raw field carries no value (a value never read): the row's
+    // display text stays, and no choice is made up for it.
+    auto applyEmpty = [&](int s) {
+        setData(QVariant(fields.at(2 + s)), 4 + s);
+        setData(QVariant(QString()), 8 + s);
+    };
     auto applyChoice = [&](int s, bool rawAsNumber) {
         const QString rawText = fields.at(6 + s);
+        if (rawText.isEmpty()) {
+            applyEmpty(s);
+            return;
+        }
         const int v = rawText.toInt();
         if (v >= 0 && v + 2 < languageCount && v < choiceCount) {
             setData(QVariant(reprList.at(v + 2)), 4 + s);
@@ -33,7 +43,7 @@ void TreeItem::ApplyDatRow(const QStringList &fields)
         break;
     case ItemKindNumberChoiceUp:
         for (int s = 0; s < sets; ++s) {
-            if (fields.at(6 + s).toInt() == 0 && languageCount > 2)
+            if (!fields.at(6 + s).isEmpty() && fields.at(6 + s).toInt() == 0 && languageCount > 2)
                 setData(QVariant(reprList.at(2)), 4 + s);
             else
                 setData(QVariant(fields.at(2 + s)), 4 + s);
@@ -45,6 +55,10 @@ void TreeItem::ApplyDatRow(const QStringList &fields)
             for (int s = 0; s < sets; ++s) {
                 if (choiceCount <= 1)
                     continue;
+                if (fields.at(6 + s).isEmpty()) {
+                    applyEmpty(s);
+                    continue;
+                }
                 const quint16 w = fields.at(6 + s).toUShort();
                 const double x = Value_Fetch::registerToValue(w);
                 if (x == -1.0)
@@ -61,7 +75,8 @@ void TreeItem::ApplyDatRow(const QStringList &fields)
         if (choiceCount > 0) {
             applyChoice(0, false);
         } else if (field(3) == QLatin1String("M") && field(21) == QLatin1String("Y")) {
-            setData(QVariant(FormatNumberText(menuTitle(fields.at(6).toUShort()))), 1);
+            if (!fields.at(6).isEmpty())
+                setData(QVariant(FormatNumberText(menuTitle(fields.at(6).toUShort()))), 1);
             setData(QVariant(fields.at(6)), 8);
         } else {
             setData(QVariant(FormatNumberText(fields.at(2))), 4);

@@ -90,6 +90,7 @@ private slots:
     void unreadableFile();
     void applyRow_data();
     void applyRow();
+    void tripLogRow();
 
 private:
     QTemporaryDir m_dir;
@@ -365,12 +366,19 @@ void TstDatFile::applyRow_data()
                                      << QStringList({"1", "x", "", "", "", "", "-1", "0", "1", "2"})
                                      << QStringList({"Invalid", "a", "b", "c"})
                                      << QStringList({"-1", "0", "1", "2"}) << 1;
+    QTest::newRow("choice without value") << "3=3" << 1 << "*E;T;a;b;c"
+                                          << QStringList({"1", "x", "", "", "", "", "", "", "", ""})
+                                          << repeated(4, "") << repeated(4, "") << 0;
+    QTest::newRow("read-only choice never read") << "3=40|4=0" << 5 << "*E;T;No Trip;Overcurrent"
+                                                 << QStringList({"1", "x", "", "", "", "", "", "", "", ""})
+                                                 << QStringList({"", "-", "-", "-"}) << QStringList({"", "-", "-", "-"})
+                                                 << 0;
     QTest::newRow("choice one value") << "3=3|25=Y" << 1 << "*E;T;a;b;c"
                                       << QStringList({"1", "x", "", "", "", "", "2", "1", "1", "1"})
                                       << QStringList({"c", "-", "-", "-"}) << QStringList({"2", "-", "-", "-"}) << 0;
     QTest::newRow("number choice zero") << "3=1|15=Y|16=Y" << 2 << "*E;T;Auto"
                                         << QStringList({"1", "x", "shown", "7", "", "", "0", "7", "", ""})
-                                        << QStringList({"Auto", "7", "Auto", "Auto"}) << QStringList({"0", "7", "", ""})
+                                        << QStringList({"Auto", "7", "", ""}) << QStringList({"0", "7", "", ""})
                                         << 0;
     QTest::newRow("negative choices") << "3=2|15=Y|16=N" << 3 << "*E;T;Zero;Coast;Ramp;"
                                       << QStringList({"1", "x", "", "", "", "", "34815", "34814", "5", "63503"})
@@ -424,6 +432,30 @@ void TstDatFile::applyRow()
     }
     QCOMPARE(red, redColumns);
     QCOMPARE(item.data(0), QVariant("-"));
+}
+
+void TstDatFile::tripLogRow()
+{
+    QStringList trips{"*E", "Trip 1"};
+    for (int i = 2; i < 40; ++i)
+        trips << QString("T%1").arg(i);
+    QVector<QString> line(27);
+    line[3] = "M";
+    line[21] = "Y";
+    QVector<QVariant> columns;
+    for (int c = 0; c < 12; ++c)
+        columns << QString("-");
+    TreeItem item(line, trips.toVector(), columns, ItemKindMenu);
+    item.setData("Trip 1", 1);
+    // Never read: the title stays.
+    item.ApplyDatRow({"81", "Trip 1", "", "", "", "", "", "", "", ""});
+    QCOMPARE(item.data(1), QVariant("Trip 1"));
+    QCOMPARE(item.data(8), QVariant(""));
+    // 0x1045: message 33 of PEBB 2.
+    item.ApplyDatRow({"81", "Trip 1", "", "", "", "", "4165", "", "", ""});
+    QCOMPARE(item.data(1), QVariant("T33 2"));
+    QCOMPARE(item.data(8), QVariant("4165"));
+    QCOMPARE(item.data(4), QVariant("-"));
 }
 
 QTEST_MAIN(TstDatFile)
