@@ -11,17 +11,17 @@ using namespace ParamsTest;
 namespace {
 
 // "3=4|19=U_Int" -> generic line of 27 fields.
-QVector<QString> genericLine(const QString &spec, int count = 27)
+QVector<QString> genericLine(const QString &fields, int count = 27)
 {
     QVector<QString> line(count);
-    for (const QString &entry : spec.split('|', Qt::SkipEmptyParts)) {
+    for (const QString &entry : fields.split('|', Qt::SkipEmptyParts)) {
         const int eq = entry.indexOf('=');
         line[entry.left(eq).toInt()] = entry.mid(eq + 1);
     }
     return line;
 }
 
-std::unique_ptr<TreeItem> makeItem(const QString &spec, const QString &language, int kind,
+std::unique_ptr<TreeItem> makeItem(const QString &fields, const QString &language, int kind,
                                    const QString &code = "11", const QString &defaultText = QString())
 {
     QVector<QVariant> columns;
@@ -29,7 +29,7 @@ std::unique_ptr<TreeItem> makeItem(const QString &spec, const QString &language,
     while (columns.size() < 12)
         columns << QVariant();
     QVector<QString> lang = language.isEmpty() ? QVector<QString>() : language.split(';').toVector();
-    return std::make_unique<TreeItem>(genericLine(spec), lang, columns, kind);
+    return std::make_unique<TreeItem>(genericLine(fields), lang, columns, kind);
 }
 
 std::vector<uchar> words(const QList<int> &values)
