@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ParamTypes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class TreeModel;
+
+// One node of the parameter tree: the root (its values are the column
+// titles), a menu row or a parameter. Columns: 0 menu code, 1 parameter
+// text, 2 unit, 3 default, 4..7 display values of sets A..D, 8..11 raw
+// values of sets A..D. The generic line is the parameter's row of the
+// description file split at ";", the language line its text row in the
+// current language (element 0 "*" + language, 1 parameter text, 2 + v the
+// text of choice v).
+class TreeItem
+{
+public:
+    TreeItem(const QVector<QString> &genericLine, const QVector<QString> &languageLine,
+             const QVector<QVariant> &columns, int kind, TreeItem *parent = nullptr);
+    ~TreeItem();
+    TreeItem(const TreeItem &) = delete;
+    TreeItem &operator=(const TreeItem &) = delete;
+
+    // --- tree ---
+    bool insertChildren(const QVector<QString> &genericLine, const QVector<QString> &languageLine,
+                        int position, int count, int columns, int kind, TreeModel *model);
+    bool removeChildren(int position, int count);
+    bool insertColumns(int position, int columns);
+    bool removeColumns(int position, int columns);
+    // Columns 0, 1, 4..11 (the ten columns of a ".dat" row).
+    bool CopyColumnsTo(QVector<QVariant> &values) const;
+    bool SetColumnsFrom(const QVector<QVariant> &values);
+
+    TreeItem *child(int n) const;
+    int childCount() const { return children.size(); }
+    int columnCount() const { return itemData.size(); }
+    QVariant data(int column) const;
+    QVariant valueColumn(int column) const;
+    QVariant dataAt(int column) const { return itemData.value(column); }
+    void setData(const QVariant &value, int column);
+    QVariant csvField(int n) const { return csvFields.value(n); }
+    QString field(int n) const { return csvFields.value(n); }
+    const QVector<QString> &genericLine() const { return csvFields; }
+    TreeItem *parent() const { return parentItem; }
+    int childNumber() const;
+    int indexOfChild(const TreeItem *item) const;
+    int kind() const { return itemKind; }
+    int indexInReprList(const QString &text) const { return reprList.indexOf(text); }
+    const QVector<QString> &languageLine() const { return reprList; }
+    void setReprList(const QVector<QString> &languageLine) { reprList = languageLine; }
+    QVariant columnColour(int column) const;
+    void setColumnColour(const QVariant &colour, int column);
+    bool isColumnChanged(int column) const;
+    void setColumnChanged(bool changed, int column);
+    TreeModel *owner() const { return model; }
+    void setModel(TreeModel *m) { model = m; }
+
+    // Range check of an entered number against fields 6 and 7. Values that
+    // are not finite, and values an "E" parameter cannot hold, are refused.
+    bool CheckNumericRange(const QVariant &value) const;
+    // Register number in the numbering of ModbusDataType; "C" + digits is
+    // resolved with CsvRegisterMask.
+    int ModbusAddress() const;
+
+    // --- decoding (register bytes -> display and raw value) ---
+    // bytes holds byteCount bytes; nothing beyond them is read.
+    bool DecodeValue(const uchar *bytes, int byteCount, int column);
+
+    // --- entry and formatting ---
+    bool SetDataFormatted(int column, const QVariant &value);
+    bool FormatValueText(const QVariant &value, QString *text) const;
+    QString FormatNumberText(QString text) const;
+    bool ChoiceTexts(QStringList *list) const;
+    QString EncodeStringValue(const QString &text) const;
+    bool UpdateFormatColumn(int column, const QVariant &value);
+    void MarkChangedColumns();
+    // False when value, entered into value column column, cannot be turned
+    // into a raw value (an "E" number outside the register format).
+    bool AcceptsEntry(int column, const QVariant &value) const;
+
+    // --- requests ---
+    bool ModbusWriteRequest(ModbusRequestList &list, int column) const;
+    bool ModbusReadRequest(ModbusRequestList &list, int column) const;
+    // Register count of the value: field 24, 1 when empty.
+    int registerCount() const;
+
+    // --- ".dat" rows ---
+    void ApplyDatRow(const QStringList &fields);
+
+private:
+    QString typeWord() const;   // field 19, "E" when empty
+    bool isReadOnly() const { return field(4) == QLatin1String("0"); }
+    void storeDecoded(int column, const QString &display, const QVariant &raw);
+    QString menuTitle(quint16 word) const;
+
+    QList<TreeItem *> children;
+    QVector<QVariant> itemData;
+    QVector<QString> csvFields;
+    QVector<QString> reprList;
+    QList<QVariant> colours;
+    QList<bool> changed;
+    TreeItem *parentItem = nullptr;
+    int itemKind = 0;
+    TreeModel *model = nullptr;
+
+    friend class TreeModel;
+};
