@@ -7,6 +7,7 @@ class QTextStream;
 // Line rules shared by the readers of a drive description file: one leading
 // double quote dropped, split at ";" with empty fields kept, a line without
 // ";" keeps the fields of the line before it, and the short-line repair.
+// Lines are split only when their fields are asked for.
 class DescriptionLines
 {
 public:
@@ -22,9 +23,12 @@ public:
     // The line as read (after the quote rule or repair).
     const QString &line() const { return m_line; }
     // Current fields: those of the last line that had a ";".
-    const QStringList &fields() const { return m_fields; }
+    const QStringList &fields() const;
     bool hasFields() const { return m_hasFields; }
-    QString field(int n) const { return m_fields.value(n); }
+    QString field(int n) const { return fields().value(n); }
+    // Field 0 without splitting the whole line.
+    QString firstField() const;
+    int fieldCount() const;
     bool lineHasSeparator() const { return m_line.contains(QLatin1Char(';')); }
 
     // Short-line rule: current fields of two or fewer make the line repaired
@@ -33,8 +37,12 @@ public:
     void repairShortLine();
 
 private:
+    void takeFields(const QString &line);
+
     QTextStream &m_stream;
     QString m_line;
-    QStringList m_fields;
+    QString m_fieldsLine;   // the line the current fields come from
+    mutable QStringList m_fields;
+    mutable bool m_split = false;
     bool m_hasFields = false;
 };

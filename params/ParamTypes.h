@@ -9,9 +9,8 @@
 class TreeItem;
 
 // Mask that turns a description-file register written as "C" + digits into
-// a register number. Malformed "C" fields read as the mask itself, which lies
-// in no Modbus table, so they never address a real register.
-constexpr quint16 CsvRegisterMask = 0x5A5A;
+// a register number; it matches the description files in csv_file.
+constexpr quint16 CsvRegisterMask = 0x3C5A;
 
 // Registers one Modbus read (function codes 3 and 4) can carry.
 constexpr int MaxReadRegisters = 125;

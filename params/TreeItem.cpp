@@ -8,6 +8,12 @@
 
 const QColor PendingWriteColour(236, 157, 0);
 
+const QString &TreeItem::noField()
+{
+    static const QString empty;
+    return empty;
+}
+
 TreeItem::TreeItem(const QVector<QString> &genericLine, const QVector<QString> &languageLine,
                    const QVector<QVariant> &columns, int kind, TreeItem *parent)
     : itemData(columns)
@@ -19,6 +25,25 @@ TreeItem::TreeItem(const QVector<QString> &genericLine, const QVector<QString> &
     for (int i = 0; i < 4; ++i) {
         colours.append(QColor(Qt::black));
         changed.append(false);
+    }
+    const int cached[] = {3, 12, 20, 24};
+    for (int i = 0; i < 4; ++i)
+        m_fieldInts[i] = csvFields.value(cached[i]).toInt();
+}
+
+int TreeItem::fieldInt(int n) const
+{
+    switch (n) {
+    case 3:
+        return m_fieldInts[0];
+    case 12:
+        return m_fieldInts[1];
+    case 20:
+        return m_fieldInts[2];
+    case 24:
+        return m_fieldInts[3];
+    default:
+        return field(n).toInt();
     }
 }
 
@@ -183,11 +208,6 @@ int TreeItem::ModbusAddress() const
     return address.toInt();
 }
 
-int TreeItem::registerCount() const
-{
-    const QString count = field(24);
-    return count.isEmpty() ? 1 : count.toInt();
-}
 
 // ---------------------------------------------------------------------------
 // Requests
@@ -218,7 +238,7 @@ bool TreeItem::ModbusWriteRequest(ModbusRequestList &list, int column) const
         return false;
     if (table == 4 && column >= 5 && column <= 7)
         address += 1000 * (column - 4);
-    const int count = field(24).toInt();
+    const int count = fieldInt(24);
     list << address << table << (count < 2 ? 1 : 3) << count;
     return true;
 }

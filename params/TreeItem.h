@@ -44,7 +44,8 @@ public:
     QVariant dataAt(int column) const { return itemData.value(column); }
     void setData(const QVariant &value, int column);
     QVariant csvField(int n) const { return csvFields.value(n); }
-    QString field(int n) const { return csvFields.value(n); }
+    // Generic-line field n; an empty string when the line has no field n.
+    const QString &field(int n) const { return n >= 0 && n < csvFields.size() ? csvFields.at(n) : noField(); }
     const QVector<QString> &genericLine() const { return csvFields; }
     TreeItem *parent() const { return parentItem; }
     int childNumber() const;
@@ -87,13 +88,18 @@ public:
     bool ModbusWriteRequest(ModbusRequestList &list, int column) const;
     bool ModbusReadRequest(ModbusRequestList &list, int column) const;
     // Register count of the value: field 24, 1 when empty.
-    int registerCount() const;
+    int registerCount() const { return csvFields.value(24).isEmpty() ? 1 : m_fieldInts[3]; }
+    // Generic-line field n as a decimal integer, 0 when it is none.
+    int fieldInt(int n) const;
 
     // --- ".dat" rows ---
     void ApplyDatRow(const QStringList &fields);
 
 private:
-    QString typeWord() const;   // field 19, "E" when empty
+    static const QString &noField();
+    QString typeWord() const;
+    // Number text of an "E" value as FormatNumberText gives it.
+    QString eValueText(double value) const;   // field 19, "E" when empty
     bool isReadOnly() const { return field(4) == QLatin1String("0"); }
     void storeDecoded(int column, const QString &display, const QVariant &raw);
     QString menuTitle(quint16 word) const;
@@ -107,6 +113,8 @@ private:
     TreeItem *parentItem = nullptr;
     int itemKind = 0;
     TreeModel *model = nullptr;
+    // Fields 3, 12, 20 and 24 as integers: the generic line never changes.
+    int m_fieldInts[4] = {0, 0, 0, 0};
 
     friend class TreeModel;
 };

@@ -10,7 +10,7 @@ void TreeItem::ApplyDatRow(const QStringList &fields)
     if (fields.size() < 10 || itemData.size() < 12)
         return;
     const int languageCount = reprList.size();
-    const int choiceCount = field(3).toInt();
+    const int choiceCount = fieldInt(3);
     const int sets = field(25) == QLatin1String("Y") ? 1 : 4;
 
     auto applyChoice = [&](int s, bool rawAsNumber) {

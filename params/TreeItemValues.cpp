@@ -12,13 +12,22 @@ namespace {
 
 const QString kInvalid = QStringLiteral("Invalid");
 
+// "721" and "81C" to "89C".
 bool isStatusMenu(const QString &code)
 {
-    static const QStringList menus = {QStringLiteral("721"), QStringLiteral("81C"), QStringLiteral("82C"),
-                                      QStringLiteral("83C"), QStringLiteral("84C"), QStringLiteral("85C"),
-                                      QStringLiteral("86C"), QStringLiteral("87C"), QStringLiteral("88C"),
-                                      QStringLiteral("89C")};
-    return menus.contains(code);
+    if (code.size() != 3)
+        return false;
+    if (code == QLatin1String("721"))
+        return true;
+    const ushort middle = code.at(1).unicode();
+    return code.at(0) == QLatin1Char('8') && middle >= '1' && middle <= '9' && code.at(2) == QLatin1Char('C');
+}
+
+const QVariant &colourVariant(bool invalid)
+{
+    static const QVariant black = QColor(Qt::black);
+    static const QVariant red = QColor(Qt::red);
+    return invalid ? red : black;
 }
 
 QString commaText(QString text)
@@ -98,13 +107,13 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     const quint16 w = word(0);
     const uchar firstWord[2] = {byteAt(0), byteAt(1)};
 
-    const QString separator = field(24).toInt() >= 2 ? field(23) : QString();
+    const QString separator = fieldInt(24) >= 2 ? field(23) : QString();
     const QString joinText = separator.isEmpty() ? QStringLiteral(":") : separator;
     const int registers = byteCount / 2;
     const bool odd = byteCount % 2 != 0;
     const QString type = field(19);
     const bool typeE = type.isEmpty() || type == QLatin1String("E");
-    const int choices = field(3).toInt();
+    const int choices = fieldInt(3);
 
     QString display;
     QVariant raw;
@@ -120,7 +129,7 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
                 bool pad = false;
                 switch (kind) {
                 case Seq::Unsigned:
-                    pad = i > 0 && (separator == QLatin1String(":") || field(24).toInt() == 3);
+                    pad = i > 0 && (separator == QLatin1String(":") || fieldInt(24) == 3);
                     break;
                 case Seq::E:
                     pad = i > 0;
@@ -168,13 +177,13 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
             if (rounded < 0 && 2 - rounded < reprList.size())
                 display = choiceAt(int(2 - rounded));
             else
-                display = commaText(FormatNumberText(Value_Fetch::numberText(v)));
+                display = commaText(eValueText(v));
         }
         raw = int(w);
     } else if (choices >= 1 && field(16) == QLatin1String("Y") && field(15) == QLatin1String("Y")) {
         display = QString::number(w);
         if (typeE)
-            display = commaText(FormatNumberText(Value_Fetch::numberText(Value_Fetch::registerToValue(w))));
+            display = commaText(eValueText(Value_Fetch::registerToValue(w)));
         if (w == 0 && reprList.size() > 2)
             display = choiceAt(2);
         raw = int(w);
@@ -191,7 +200,7 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
         if (byteCount <= 2) {
             display = QString::number(w);
             raw = int(w);
-            const int scale = field(12).toInt();
+            const int scale = fieldInt(12);
             if (field(18) == QLatin1String("V")) {
                 display = Value_Fetch::parseFormat(w);
             } else if (field(18) == QLatin1String("S")) {
@@ -211,7 +220,7 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     } else if (type == QLatin1String("S_Int")) {
         const qint16 s = qint16(w);
         display = QString::number(s);
-        const int scale = field(12).toInt();
+        const int scale = fieldInt(12);
         if (!field(12).isEmpty() && scale > 1)
             display = Value_Fetch::numberText(double(s) / scale);
         raw = int(w);
@@ -222,7 +231,7 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
             else if (field(18) == QLatin1String("S"))
                 display = sizeText(w);
             else
-                display = commaText(FormatNumberText(Value_Fetch::numberText(Value_Fetch::registerToValue(w))));
+                display = commaText(eValueText(Value_Fetch::registerToValue(w)));
             raw = int(w);
         } else if (!odd) {
             display = sequence(Seq::E);
@@ -291,7 +300,7 @@ void TreeItem::storeDecoded(int column, const QString &display, const QVariant &
         const QString stored = itemData.value(column).toString();
         setColumnChanged(!stored.isEmpty() && stored != itemData.value(3).toString(), column);
         setData(raw, column + 4);
-        setColumnColour(QColor(stored == kInvalid ? Qt::red : Qt::black), column);
+        setColumnColour(colourVariant(stored == kInvalid), column);
     } else if (column == 1) {
         setData(display, 1);
         setData(raw, 8);
@@ -318,20 +327,29 @@ bool TreeItem::FormatValueText(const QVariant &value, QString *text) const
     }
     t = commaText(t);
     *text = t;
-    const int decimalsField = field(20).toInt();
+    const int decimalsField = fieldInt(20);
     if (csvFields.size() < 26 || t.isEmpty() || decimalsField < 1)
         return false;
     const int decimals = qMin(decimalsField, 4);
-    const QStringList parts = t.split(QLatin1Char(','));
-    if (parts.size() == 2) {
-        QString fraction = parts.at(1);
-        while (fraction.size() < decimals)
-            fraction += QLatin1Char('0');
-        *text = parts.at(0) + QLatin1Char(',') + fraction;
-    } else if (parts.size() == 1) {
+    const int comma = t.indexOf(QLatin1Char(','));
+    if (comma < 0) {
         *text = t + QLatin1Char(',') + QString(decimals, QLatin1Char('0'));
+    } else if (t.indexOf(QLatin1Char(','), comma + 1) < 0) {
+        const int fraction = t.size() - comma - 1;
+        if (fraction < decimals)
+            t += QString(decimals - fraction, QLatin1Char('0'));
+        *text = t;
     }
     return true;
+}
+
+QString TreeItem::eValueText(double value) const
+{
+    // The same text as FormatNumberText of the value's number text, without
+    // writing and reading the number twice.
+    if (field(19) != QLatin1String("E") || value == 0.0)
+        return Value_Fetch::numberText(value);
+    return QString::number(value, 'f', qMax(0, fieldInt(20))).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString TreeItem::FormatNumberText(QString text) const
@@ -343,7 +361,7 @@ QString TreeItem::FormatNumberText(QString text) const
     // A text that is no number (a prefixed "15.3K", "Invalid") stays as it is.
     if (!isNumber)
         return text;
-    return commaText(QString::number(d, 'f', qMax(0, field(20).toInt())));
+    return commaText(QString::number(d, 'f', qMax(0, fieldInt(20))));
 }
 
 bool TreeItem::SetDataFormatted(int column, const QVariant &value)
@@ -353,7 +371,7 @@ bool TreeItem::SetDataFormatted(int column, const QVariant &value)
     setData(QVariant(value), column);
     if (column < 3 || column > 7)
         return true;
-    const bool decimals = !field(20).isEmpty() && field(20).toInt() >= 1;
+    const bool decimals = !field(20).isEmpty() && fieldInt(20) >= 1;
     bool format = false;
     if (itemKind == ItemKindValue)
         format = decimals;
@@ -379,7 +397,7 @@ bool TreeItem::ChoiceTexts(QStringList *list) const
         texts << reprList.at(i);
     if (texts.size() >= 2 && texts.at(0).isEmpty() && texts.at(1) == QLatin1String("Min"))
         texts.removeFirst();
-    const int count = field(3).toInt();
+    const int count = fieldInt(3);
     while (!texts.isEmpty() && (texts.last().isEmpty() || texts.last() == QLatin1String("\n"))
            && texts.size() > count)
         texts.removeLast();
@@ -394,7 +412,7 @@ QString TreeItem::EncodeStringValue(const QString &text) const
     QStringList list;
     if (!ChoiceTexts(&list))
         return QString();
-    const int n = field(24).toInt();
+    const int n = fieldInt(24);
     if (n < 1)
         return QString();
     QStringList fields;
@@ -470,7 +488,7 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
             if (field(12).isEmpty())
                 raw = t;
             else
-                raw = Value_Fetch::numberText(pointText(t).toDouble() * field(12).toInt());
+                raw = Value_Fetch::numberText(pointText(t).toDouble() * fieldInt(12));
         } else {
             raw = t;
         }

@@ -48,7 +48,7 @@ void TreeModel::changelang(const QString &path, uint newIndex)
 
     bool sectionFound = false;
     while (lines.next(false)) {
-        if (lines.lineHasSeparator() && lines.field(0) == QLatin1String("[PARAMETER SETS]")) {
+        if (lines.lineHasSeparator() && lines.firstField() == QLatin1String("[PARAMETER SETS]")) {
             sectionFound = true;
             break;
         }
@@ -67,7 +67,7 @@ void TreeModel::changelang(const QString &path, uint newIndex)
     while (lines.next()) {
         if (!lines.hasFields())
             continue;
-        if (lines.field(0) == QLatin1String("[PARAMETER SETS]END"))
+        if (lines.firstField() == QLatin1String("[PARAMETER SETS]END"))
             break;
         lines.repairShortLine();
         if (!lines.lineHasSeparator()) {
@@ -75,8 +75,7 @@ void TreeModel::changelang(const QString &path, uint newIndex)
             VxPrompt::post(QMessageBox::Critical, tr("Error"), tr("invalid CSV file"));
             break;
         }
-        const QStringList &fields = lines.fields();
-        const QString first = fields.value(0);
+        const QString first = lines.firstField();
         if (first.startsWith(QLatin1Char('*')) || first.startsWith(QLatin1Char('/'))) {
             if (current < 0)
                 continue;
@@ -88,17 +87,17 @@ void TreeModel::changelang(const QString &path, uint newIndex)
                     current = rows.size() - 1;
                     rowsByCode[currentCode].append(current);
                 }
-                rows[current].language = fields.toVector();
+                rows[current].language = lines.fields().toVector();
                 rows[current].hasLanguage = true;
             } else if (first == englishMarker && !rows[current].hasEnglish) {
-                rows[current].english = fields.toVector();
+                rows[current].english = lines.fields().toVector();
                 rows[current].hasEnglish = true;
             }
             continue;
         }
         rows.append(Row());
         current = rows.size() - 1;
-        currentCode = menuCodeOf(fields);
+        currentCode = menuCodeOf(lines.fields());
         rowsByCode[currentCode].append(current);
     }
 

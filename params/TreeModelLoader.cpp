@@ -32,12 +32,12 @@ TripScan scanTripMessages(const QString &path, const QString &language, bool sto
     while (lines.next()) {
         if (!lines.hasFields())
             continue;
-        if (lines.field(0) == QLatin1String("[TRIP MESSAGES]")) {
+        if (lines.firstField() == QLatin1String("[TRIP MESSAGES]")) {
             if (!lines.nextSplit())
                 break;
             begun = true;
         }
-        if (lines.field(0) == QLatin1String("[TRIP MESSAGES]END"))
+        if (lines.firstField() == QLatin1String("[TRIP MESSAGES]END"))
             break;
         if (!begun)
             continue;
@@ -47,7 +47,7 @@ TripScan scanTripMessages(const QString &path, const QString &language, bool sto
             VxPrompt::post(QMessageBox::Critical, TreeModel::tr("Error"), TreeModel::tr("invalid CSV file"));
             return TripScan::Invalid;
         }
-        if (lines.field(0) == marker && !matched) {
+        if (lines.firstField() == marker && !matched) {
             matched = true;
             if (trips)
                 *trips = lines.fields().mid(2).toVector();
@@ -362,12 +362,12 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
     while (lines.next()) {
         if (!lines.hasFields())
             continue;
-        if (lines.field(0) == QLatin1String("[PARAMETER SETS]")) {
+        if (lines.firstField() == QLatin1String("[PARAMETER SETS]")) {
             if (!lines.nextSplit())
                 break;
             sectionFound = true;
         }
-        if (lines.field(0) == QLatin1String("[PARAMETER SETS]END"))
+        if (lines.firstField() == QLatin1String("[PARAMETER SETS]END"))
             break;
         if (!sectionFound) {
             qDebug() << "ERR in CSV FILE";
@@ -379,16 +379,15 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
             failLoad(true);
             return;
         }
-        const QStringList &fields = lines.fields();
-        const QString first = fields.value(0);
+        const QString first = lines.firstField();
         if (first.startsWith(QLatin1Char('*')) || first.startsWith(QLatin1Char('/'))) {
             if (first == languageMarker && !G.isEmpty()) {
-                if (!buildItem(fields.toVector()))
+                if (!buildItem(lines.fields().toVector()))
                     return;
             }
             continue;
         }
-        G = fields.toVector();
+        G = lines.fields().toVector();
         if (G.size() < 26) {
             qDebug() << "LoadCsv: generic line with fewer than 26 fields" << lines.line();
             failLoad(true);

@@ -10,8 +10,7 @@ namespace {
 
 int valueBytes(const TreeItem *item)
 {
-    const QString count = item->field(24);
-    return count.isEmpty() ? 2 : 2 * count.toInt();
+    return 2 * item->registerCount();
 }
 
 // The item's share of a reply: size bytes from offset, zero where the reply
@@ -61,10 +60,15 @@ bool TreeModel::StoreReadValues(TreeItem *anchor, int childIndex, const uchar *d
             int offset = 0;
             while (item) {
                 const int size = valueBytes(item);
-                const QByteArray share = shareOf(data, length, offset, size);
+                if (size >= 1 && offset + size <= length) {
+                    item->DecodeValue(data + offset, size, column);
+                } else {
+                    // The reply ends inside this value: the rest reads as zero.
+                    const QByteArray share = shareOf(data, length, offset, size);
+                    item->DecodeValue(reinterpret_cast<const uchar *>(share.constData()), size, column);
+                }
                 if (size >= 1)
                     offset += size;
-                item->DecodeValue(reinterpret_cast<const uchar *>(share.constData()), size, column);
                 touch(item);
                 if (offset >= length)
                     break;

@@ -7,7 +7,7 @@ PKGS=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qttools5-dev-tools libqt5svg5-dev
   libqcustomplot-dev libmodbus-dev
-  python3 python3-pymodbus python3-pyftpdlib
+  python3 python3-pymodbus python3-serial-asyncio python3-pyftpdlib
   socat poppler-utils xvfb xauth libcap2-bin fonts-dejavu-core fonts-liberation
 )
 

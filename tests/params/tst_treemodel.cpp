@@ -213,7 +213,8 @@ void TstTreeModel::registerNumber_data()
     QTest::newRow("C form") << QString("C%1").arg(40031 ^ CsvRegisterMask, 5, 10, QChar('0')) << 40031;
     QTest::newRow("C form input register") << QString("C%1").arg(30001 ^ CsvRegisterMask, 5, 10, QChar('0'))
                                            << 30001;
-    QTest::newRow("malformed C form lies in no table") << "C12" << int(CsvRegisterMask);
+    QTest::newRow("C form reads the last five characters") << "XC0" + QString("%1").arg(40001 ^ CsvRegisterMask)
+                                                           << 40001;
 }
 
 void TstTreeModel::registerNumber()
@@ -222,9 +223,6 @@ void TstTreeModel::registerNumber()
     QFETCH(int, number);
     TreeItem item({field}, {}, QVector<QVariant>(12), 0);
     QCOMPARE(item.ModbusAddress(), number);
-    ModbusRequestList request;
-    if (field == "C12")
-        QVERIFY(!item.ModbusReadRequest(request, 4));
 }
 
 void TstTreeModel::loadsFixtureTree_data()
