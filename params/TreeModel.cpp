@@ -210,13 +210,13 @@ bool TreeModel::setData(const QModelIndex &index, const QVariant &value, int rol
         emit CnfWritedata(item, c);
         return false;
     }
+    // A dependent parameter may store another value than the one entered
+    // (the pole count); the raw column follows the value stored.
     const int position = DepPrmItemList.indexOf(item);
-    bool ok;
-    if (position >= 0 && item != rootItem)
-        ok = item->SetDataFormatted(c, GetReprentationVal(position, value, c));
-    else
-        ok = item->SetDataFormatted(c, value);
-    const bool ok2 = item->UpdateFormatColumn(c, value);
+    const QVariant stored =
+        position >= 0 && item != rootItem ? GetReprentationVal(position, value, c) : value;
+    const bool ok = item->SetDataFormatted(c, stored);
+    const bool ok2 = item->UpdateFormatColumn(c, stored);
     if (ok && ok2)
         emit dataChanged(index, index);
     emit CnfWritedata(item, c);

@@ -119,6 +119,14 @@ public:
     void BuildDepPrmItemList();
     QVariant GetReprentationVal(int position, QVariant value, int column);
     static const QStringList &dependentMenuCodes();
+    // Minimum and maximum text of a value cell, appended to pair.
+    void GetMinMax(QModelIndex index, QStringList &pair);
+    // True when the entered value lies within the cell's limits.
+    bool CheckDependentValue(QModelIndex index, QVariant &value);
+    // Motor-pole items (frequency, speed, pole count) and their partners.
+    bool checkdependingfields(QModelIndex index);
+    void UpdateDependancyOffline(QModelIndex index, bool confirmed);
+    QList<ModbusRequestList> PolesDependencyAddresses(QModelIndex index);
 
     // --- loader ---
     void LoadCsv(const QString &csvPath, QString language, const QString &inom, const QString &pnom,
@@ -164,6 +172,9 @@ signals:
     void CnfWritedata(TreeItem *item, int column);
 
 private:
+    TreeItem *ruleItem(const QModelIndex &index) const;
+    int rulePosition(TreeItem *item, int column) const;
+    QList<TreeItem *> polePartners(TreeItem *item) const;
     void failLoad(bool discardTree);
     void emitItemsChanged(TreeItem *first, TreeItem *last);
     template <typename Visit>
