@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,16 +16,9 @@ Preferences::Preferences(QWidget *parent)
     , m_font7(QStringLiteral("Arial"), 7)
     , m_font11(QStringLiteral("Arial"), 11)
 {
-    m_panel = new QFrame(this);
-    m_panel->setObjectName(QStringLiteral("preferencesPanel"));
-    m_panel->setFixedSize(495, 230);
-    m_panel->setStyleSheet(QStringLiteral(
-        "background-color:#efefef;border-style: solid;border-width:1px;border-color:gray;"));
-
-    m_title = new QLabel(m_panel);
-    m_title->setFont(m_font11);
+    m_panel = settingsPanel(QStringLiteral("preferencesPanel"), 495, 230);
+    m_title = panelHeading(m_panel, m_font11);
     m_title->setFixedHeight(40);
-    m_title->setStyleSheet(QStringLiteral("color:#367bb9;font-weight:530;border-width:0px;border-color:none"));
 
     const bool defaults[FlagCount] = {SettingsDefaults::loadOnAutoScan, SettingsDefaults::loadOnManualAdd,
                                       SettingsDefaults::autoScanOnStartup, SettingsDefaults::autoSaveOnExit,
@@ -35,9 +27,7 @@ Preferences::Preferences(QWidget *parent)
                                     "exportOnlyChangedBox"};
     QCheckBox **members[FlagCount] = {&autoImportBox, &importBox, &autoScanBox, &autoSaveBox,
                                       &exportOnlyChangedBox};
-    auto *panelLayout = new QVBoxLayout(m_panel);
-    panelLayout->setContentsMargins(20, 20, 20, 20);
-    panelLayout->setSpacing(4);
+    QVBoxLayout *panelLayout = settingsPanelLayout(m_panel);
     panelLayout->addWidget(m_title);
     for (int i = 0; i < FlagCount; ++i) {
         auto *b = new QCheckBox(m_panel);
@@ -53,21 +43,7 @@ Preferences::Preferences(QWidget *parent)
     panelLayout->addStretch(1);
     panelLayout->addWidget(m_line);
 
-    m_okButton = new VXButton(QStringLiteral("OK"), m_panel);
-    m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setDefault(true);
-    m_cancelButton = new VXButton(QStringLiteral("Cancel"), m_panel);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-    panelLayout->addLayout(buttons);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_panel);
-    setFixedSize(m_panel->size());
+    panelLayout->addLayout(okCancelRow(m_panel, m_okButton, m_cancelButton));
 
     // Construction texts; box 0 reads "Automatic scan" until the first re-translation.
     m_title->setText(tr("Preferences"));
