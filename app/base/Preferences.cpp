@@ -45,19 +45,8 @@ Preferences::Preferences(QWidget *parent)
 
     panelLayout->addLayout(okCancelRow(m_panel, m_okButton, m_cancelButton));
 
-    // Construction texts; box 0 reads "Automatic scan" until the first re-translation.
-    m_title->setText(tr("Preferences"));
-    autoImportBox->setText(tr("\"Load from Drive\" on Automatic scan (scan unit)"));
-    importBox->setText(tr("\"Load from Drive\" in Manual Add unit, on Connect"));
-    autoScanBox->setText(tr("Automatic scan on application startup"));
-    autoSaveBox->setText(tr("Automatic save Setting on Exit"));
-    exportOnlyChangedBox->setText(tr("\"Load to Drive\" only offline Changed Parameters"));
-    m_okButton->setText(tr("OK"));
-    m_cancelButton->setText(tr("Cancel"));
-    setWindowTitle(tr("Preferences"));
-
-    for (int i = 0; i < FlagCount; ++i)
-        savedFlags[i] = box(i)->isChecked();
+    retranslate(false);
+    saveFlags();
 
     connect(m_okButton, &QPushButton::clicked, this, &Preferences::vxUISlotOkBtnReleased);
     connect(m_cancelButton, &QPushButton::clicked, this, &Preferences::vxUSlotICancelBtnReleased);
@@ -98,10 +87,15 @@ bool Preferences::UpdateAutoScanOnStartup() { return update(AutoScan); }
 bool Preferences::UpdateAutoSaveOnExit() { return update(AutoSave); }
 bool Preferences::UpdateLoadOnlyChanged() { return update(ExportOnlyChanged); }
 
-void Preferences::vxUISlotOkBtnReleased()
+void Preferences::saveFlags()
 {
     for (int i = 0; i < FlagCount; ++i)
         savedFlags[i] = box(i)->isChecked();
+}
+
+void Preferences::vxUISlotOkBtnReleased()
+{
+    saveFlags();
     accept();
     emit vxUISigPrefOkClicked();
 }
@@ -114,10 +108,14 @@ void Preferences::vxUSlotICancelBtnReleased()
     emit vxUISigPrefCancelClicked();
 }
 
-void Preferences::onLangTranslation(int)
+void Preferences::onLangTranslation(int) { retranslate(true); }
+
+void Preferences::retranslate(bool languageChange)
 {
     m_title->setText(tr("Preferences"));
-    autoImportBox->setText(tr("\"Load from Drive\" on Automatic Scan (scan unit)"));
+    // Box 0 reads "Automatic scan" until the first language change.
+    autoImportBox->setText(languageChange ? tr("\"Load from Drive\" on Automatic Scan (scan unit)")
+                                          : tr("\"Load from Drive\" on Automatic scan (scan unit)"));
     importBox->setText(tr("\"Load from Drive\" in Manual Add unit, on Connect"));
     autoScanBox->setText(tr("Automatic scan on application startup"));
     autoSaveBox->setText(tr("Automatic save Setting on Exit"));
