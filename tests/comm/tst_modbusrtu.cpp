@@ -2,6 +2,7 @@
 // transactions through VxCommExecuteRequest against the libmodbus slave of
 // tests/comm/peers, and several units on one line served by pymodbus.
 #include "CommPeers.h"
+#include "PtyPair.h"
 #include "QextSerialPort.h"
 #include "VxCommManageSerialPort.h"
 #include "VxCommModbusMaster.h"
@@ -87,7 +88,7 @@ void TestModbusRtu::cleanup()
 
 bool TestModbusRtu::startPeer(const QStringList &faults)
 {
-    if (m_peer->startRtu(m_pty->second(), faults))
+    if (m_peer->startRtu(m_pty->path(1), faults))
         return true;
     qWarning() << m_peer->errorText();
     return false;
@@ -96,7 +97,7 @@ bool TestModbusRtu::startPeer(const QStringList &faults)
 std::unique_ptr<VxCommModbusMaster> TestModbusRtu::makeMaster(int channel)
 {
     auto master = std::make_unique<VxCommModbusMaster>(channel);
-    if (master->VxCommOpenSerialPort(m_pty->first(), 9600, QStringLiteral("N,8,1")) != 1)
+    if (master->VxCommOpenSerialPort(m_pty->path(0), 9600, QStringLiteral("N,8,1")) != 1)
         return nullptr;
     master->VxCommSetUnitInfo(QStringLiteral("1"), QStringLiteral("connect"), 1);
     master->VxCommSetUnitId(1);
@@ -130,7 +131,7 @@ void TestModbusRtu::openSettings()
     QFETCH(int, pollMs);
 
     VxCommManageSerialPort transport;
-    QVERIFY(transport.VxCommOpenPort(m_pty->first(), baud, format));
+    QVERIFY(transport.VxCommOpenPort(m_pty->path(0), baud, format));
     QVERIFY(transport.VxCommIsPortOpen());
     QCOMPARE(transport.VxCommBaudRateText(), baudText);
     QCOMPARE(transport.VxCommFrameFormat(), formatText);
@@ -138,7 +139,7 @@ void TestModbusRtu::openSettings()
                  + transport.VxCommStopBitsText(),
              formatText);
     QCOMPARE(transport.VxCommPollInterval(), pollMs);
-    QCOMPARE(transport.VxCommPortName(), m_pty->first());
+    QCOMPARE(transport.VxCommPortName(), m_pty->path(0));
 }
 
 void TestModbusRtu::portNameMapping_data()
@@ -166,8 +167,8 @@ void TestModbusRtu::openTwice()
     // An RS485 line is shared: a second unit's opening succeeds and the
     // first settings stay; an RS232 port can be opened once.
     VxCommModbusMaster rs485(VxCommRS485);
-    QCOMPARE(rs485.VxCommOpenSerialPort(m_pty->first(), 19200, "E,8,1"), 1);
-    QCOMPARE(rs485.VxCommOpenSerialPort(m_pty->first(), 9600, "N,8,1"), 1);
+    QCOMPARE(rs485.VxCommOpenSerialPort(m_pty->path(0), 19200, "E,8,1"), 1);
+    QCOMPARE(rs485.VxCommOpenSerialPort(m_pty->path(0), 9600, "N,8,1"), 1);
     QCOMPARE(rs485.VxCommSerialTransport()->VxCommBaudRateText(), QStringLiteral("19200"));
     QCOMPARE(rs485.VxCommSerialTransport()->VxCommFrameFormat(), QStringLiteral("E,8,1"));
     QVERIFY(rs485.VxCommIsChannelOpen());
@@ -175,8 +176,8 @@ void TestModbusRtu::openTwice()
     QVERIFY(!rs485.VxCommIsChannelOpen());
 
     VxCommModbusMaster rs232(VxCommRS232);
-    QCOMPARE(rs232.VxCommOpenSerialPort(m_pty->first(), 9600, "N,8,1"), 1);
-    QCOMPARE(rs232.VxCommOpenSerialPort(m_pty->first(), 9600, "N,8,1"), int(VxCommPortAlreadyOpen));
+    QCOMPARE(rs232.VxCommOpenSerialPort(m_pty->path(0), 9600, "N,8,1"), 1);
+    QCOMPARE(rs232.VxCommOpenSerialPort(m_pty->path(0), 9600, "N,8,1"), int(VxCommPortAlreadyOpen));
 }
 
 void TestModbusRtu::roundTrip_data()
@@ -254,7 +255,7 @@ void TestModbusRtu::roundTrip()
     QCOMPARE(health.size(), 1);
     QCOMPARE(health.at(0).at(0).toInt(), int(UnitHealthSuccess));
     QCOMPARE(health.at(0).at(2).toInt(), int(VxCommRS232));
-    QCOMPARE(health.at(0).at(3).toString(), m_pty->first());
+    QCOMPARE(health.at(0).at(3).toString(), m_pty->path(0));
 }
 
 void TestModbusRtu::failures_data()
@@ -347,7 +348,7 @@ void TestModbusRtu::timeoutResendAndRecovery()
     QVERIFY(!master->VxCommIsUnitActive(1));
     QVERIFY(master->VxCommIsChannelOpen());
     const QStringList request{"1", "3", "0", "0", "0", "1", "132", "10"};
-    const QString port = m_pty->first();
+    const QString port = m_pty->path(0);
     QCOMPARE(health.size(), 3);
     QCOMPARE(QVariantList(health.at(0)),
              (QVariantList{3, 1, 1, port, "error Information\t-12\tcommunication timeout error   \t40001\tread failure",
@@ -427,15 +428,15 @@ void TestModbusRtu::severalUnitsOnOneLine()
 {
     PeerProcess pymodbus;
     QVERIFY2(pymodbus.start(systemPython(),
-                            {QStringLiteral(VELKOR_SOURCE_DIR "/tests/comm/peers/rtu_multidrop.py"), m_pty->second()},
+                            {QStringLiteral(VELKOR_SOURCE_DIR "/tests/comm/peers/rtu_multidrop.py"), m_pty->path(1)},
                             QRegularExpression(QStringLiteral("^ready$")), 15000),
              qPrintable(pymodbus.errorText()));
     VxCommModbusMaster master(VxCommRS485);
-    QCOMPARE(master.VxCommOpenSerialPort(m_pty->first(), 9600, "N,8,1"), 1);
+    QCOMPARE(master.VxCommOpenSerialPort(m_pty->path(0), 9600, "N,8,1"), 1);
     master.VxCommSetRetryMode(1);
     for (int unit = 1; unit <= 3; ++unit) {
         master.VxCommSetUnitInfo(QString::number(unit), QStringLiteral("connect"), 1);
-        QCOMPARE(master.VxCommOpenSerialPort(m_pty->first(), 9600, "N,8,1"), 1);
+        QCOMPARE(master.VxCommOpenSerialPort(m_pty->path(0), 9600, "N,8,1"), 1);
     }
     QCOMPARE(master.VxCommNoOfConnectedUnits(), 3);
 
@@ -486,7 +487,7 @@ void TestModbusRtu::floodIsCutAtBuffer()
     auto master = makeMaster();
     QVERIFY(master);
     master->VxCommSetRetryMode(2);
-    const QString other = m_pty->second();
+    const QString other = m_pty->path(1);
     std::unique_ptr<QThread> flooder(QThread::create([other] {
         const int fd = ::open(QFile::encodeName(other).constData(), O_RDWR | O_NOCTTY);
         if (fd < 0)
