@@ -2,6 +2,7 @@
 // transactions through VxCommExecuteRequest against the libmodbus slave of
 // tests/comm/peers, and several units on one line served by pymodbus.
 #include "CommPeers.h"
+#include "ModbusCases.h"
 #include "PtyPair.h"
 #include "QextSerialPort.h"
 #include "VxCommManageSerialPort.h"
@@ -182,11 +183,7 @@ void TestModbusRtu::openTwice()
 
 void TestModbusRtu::roundTrip_data()
 {
-    QTest::addColumn<int>("table");
-    QTest::addColumn<uint>("readNo");
-    QTest::addColumn<uint>("writeNo");
-    QTest::addColumn<uint>("readQty");
-    QTest::addColumn<uint>("writeQty");
+    addRequestColumns();
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("reply"); // from the unit id on, without CRC
     QTest::addColumn<QString>("state");
@@ -214,11 +211,7 @@ void TestModbusRtu::roundTrip_data()
 
 void TestModbusRtu::roundTrip()
 {
-    QFETCH(int, table);
-    QFETCH(uint, readNo);
-    QFETCH(uint, writeNo);
-    QFETCH(uint, readQty);
-    QFETCH(uint, writeQty);
+    const auto [table, readNo, writeNo, readQty, writeQty] = fetchRequest();
     QFETCH(QByteArray, data);
     QFETCH(QString, reply);
     QFETCH(QString, state);

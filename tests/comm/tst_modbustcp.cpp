@@ -1,6 +1,7 @@
 // Modbus TCP transactions through VxCommExecuteRequest against the
 // libmodbus slave of tests/comm/peers.
 #include "CommPeers.h"
+#include "ModbusCases.h"
 #include "VxCommModbusMaster.h"
 #include "VxCommTcpClient.h"
 
@@ -94,11 +95,7 @@ std::unique_ptr<VxCommModbusMaster> TestModbusTcp::makeMaster()
 
 void TestModbusTcp::roundTrip_data()
 {
-    QTest::addColumn<int>("table");
-    QTest::addColumn<uint>("readNo");
-    QTest::addColumn<uint>("writeNo");
-    QTest::addColumn<uint>("readQty");
-    QTest::addColumn<uint>("writeQty");
+    addRequestColumns();
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("request");  // as the slave received it, MBAP header included
     QTest::addColumn<QString>("reply");    // as the caller receives it, from the unit id on
@@ -134,11 +131,7 @@ void TestModbusTcp::roundTrip_data()
 
 void TestModbusTcp::roundTrip()
 {
-    QFETCH(int, table);
-    QFETCH(uint, readNo);
-    QFETCH(uint, writeNo);
-    QFETCH(uint, readQty);
-    QFETCH(uint, writeQty);
+    const auto [table, readNo, writeNo, readQty, writeQty] = fetchRequest();
     QFETCH(QByteArray, data);
     QFETCH(QString, request);
     QFETCH(QString, reply);
@@ -320,11 +313,7 @@ void TestModbusTcp::replyBufferTooSmall()
 void TestModbusTcp::deviceBusy_data()
 {
     QTest::addColumn<QStringList>("faults");
-    QTest::addColumn<int>("table");
-    QTest::addColumn<uint>("readNo");
-    QTest::addColumn<uint>("writeNo");
-    QTest::addColumn<uint>("readQty");
-    QTest::addColumn<uint>("writeQty");
+    addRequestColumns();
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("requests"); // seen by the slave
@@ -352,11 +341,7 @@ void TestModbusTcp::deviceBusy_data()
 void TestModbusTcp::deviceBusy()
 {
     QFETCH(QStringList, faults);
-    QFETCH(int, table);
-    QFETCH(uint, readNo);
-    QFETCH(uint, writeNo);
-    QFETCH(uint, readQty);
-    QFETCH(uint, writeQty);
+    const auto [table, readNo, writeNo, readQty, writeQty] = fetchRequest();
     QFETCH(QByteArray, data);
     QFETCH(int, result);
     QFETCH(int, requests);
