@@ -18,3 +18,10 @@ struct RequestFields
 // The current row's request columns, for
 // const auto [table, readNo, writeNo, readQty, writeQty] = fetchRequest();
 RequestFields fetchRequest();
+
+// One round trip per function code that every transport must carry against
+// the libmodbus peer. Columns: the request columns, data, then "request"
+// (the frame as a TCP slave receives it, MBAP header included) when
+// withTcpRequest is set, "reply" (as the caller receives it, from the unit
+// id on, without CRC) and "state" (the peer's written range afterwards).
+void addRoundTripData(bool withTcpRequest);

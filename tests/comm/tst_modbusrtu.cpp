@@ -183,30 +183,8 @@ void TestModbusRtu::openTwice()
 
 void TestModbusRtu::roundTrip_data()
 {
-    addRequestColumns();
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<QString>("reply"); // from the unit id on, without CRC
-    QTest::addColumn<QString>("state");
-
-    // Slave contents as in tst_modbustcp.
-    const QByteArray none;
-    QTest::newRow("fc1") << 1 << 1u << 0u << 10u << 0u << none << "01 01 02 49 02" << "";
-    QTest::newRow("fc2") << 2 << 10001u << 0u << 9u << 0u << none << "01 02 02 55 01" << "";
-    QTest::newRow("fc3") << 4 << 40011u << 0u << 3u << 0u << none << "01 03 06 10 0a 10 0b 10 0c" << "";
-    QTest::newRow("fc4") << 3 << 30006u << 0u << 2u << 0u << none << "01 04 04 20 05 20 06" << "";
-    QTest::newRow("fc5 on") << 1 << 0u << 8u << 0u << 1u << QByteArray("\x01\x00", 2) << "01 05 00 07 ff 00"
-                            << "coil 7 1";
-    QTest::newRow("fc5 off") << 1 << 0u << 1u << 0u << 1u << QByteArray("\x00\x00", 2) << "01 05 00 00 00 00"
-                             << "coil 0 0";
-    QTest::newRow("fc6") << 4 << 0u << 40021u << 0u << 1u << QByteArray("\x34\x12", 2) << "01 06 00 14 12 34"
-                         << "hr 20 4660";
-    QTest::newRow("fc15") << 1 << 0u << 101u << 0u << 4u << QByteArray("\x05", 1) << "01 0f 00 64 00 04"
-                          << "coil 100 1 0 1 0";
-    QTest::newRow("fc16") << 4 << 0u << 40031u << 0u << 3u << QByteArray("\x01\x00\x02\x00\xcd\xab", 6)
-                          << "01 10 00 1e 00 03" << "hr 30 1 2 43981";
-    QTest::newRow("fc23") << 4 << 40041u << 40051u << 2u << 2u << QByteArray("\x12\x34\x56\x78", 4)
-                          << "01 17 04 10 28 10 29" << "hr 50 4660 22136";
-    QTest::newRow("125 registers") << 4 << 40001u << 0u << 125u << 0u << none << "" << "";
+    addRoundTripData(false);
+    QTest::newRow("125 registers") << 4 << 40001u << 0u << 125u << 0u << QByteArray() << "" << "";
 }
 
 void TestModbusRtu::roundTrip()
