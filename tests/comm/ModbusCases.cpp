@@ -1,5 +1,7 @@
 #include "ModbusCases.h"
 
+#include "VxCommModbusMaster.h"
+
 #include <QtTest>
 
 void addRequestColumns()
@@ -70,5 +72,23 @@ void addRoundTripData(bool withTcpRequest)
         if (withTcpRequest)
             row << QString::fromLatin1(t.request);
         row << QString::fromLatin1(t.reply) << QString::fromLatin1(t.state);
+    }
+}
+
+void readHoldingPairs(VxCommModbusMaster &master, quint32 first, int rounds, int replyLength,
+                      std::atomic<int> &failures)
+{
+    for (int i = 0; i < rounds; ++i) {
+        quint8 buffer[64];
+        const quint32 reg = first + quint32(i);
+        master.VxCommLock();
+        int r = -100;
+        if (master.VxCommIsUnitConnected(1)) {
+            master.VxCommSetUnitId(1);
+            r = master.VxCommExecuteRequest(4, reg, 0, 2, 0, nullptr, buffer);
+        }
+        master.VxCommUnlock();
+        if (r != replyLength || quint16(buffer[3] << 8 | buffer[4]) != 0x1000 + reg - 40001)
+            ++failures;
     }
 }

@@ -367,21 +367,7 @@ void TestModbusRtu::twoThreadsShareMaster()
     master->VxCommSetDelay(2);
     constexpr int Rounds = 20;
     std::atomic<int> failures{0};
-    auto worker = [&](quint32 first) {
-        for (int i = 0; i < Rounds; ++i) {
-            quint8 buffer[64];
-            const quint32 reg = first + quint32(i);
-            master->VxCommLock();
-            int r = -100;
-            if (master->VxCommIsUnitConnected(1)) {
-                master->VxCommSetUnitId(1);
-                r = master->VxCommExecuteRequest(4, reg, 0, 2, 0, nullptr, buffer);
-            }
-            master->VxCommUnlock();
-            if (r != 9 || quint16(buffer[3] << 8 | buffer[4]) != 0x1000 + reg - 40001)
-                ++failures;
-        }
-    };
+    auto worker = [&](quint32 first) { readHoldingPairs(*master, first, Rounds, 9, failures); };
     std::unique_ptr<QThread> a(QThread::create(worker, 40001u));
     std::unique_ptr<QThread> b(QThread::create(worker, 40501u));
     a->start();
