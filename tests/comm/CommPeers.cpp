@@ -1,6 +1,7 @@
 #include "CommPeers.h"
 
 #include <QDeadlineTimer>
+#include <QDebug>
 
 namespace {
 const QRegularExpression NeverMatches(QStringLiteral("(?!)"));
@@ -8,9 +9,12 @@ const QRegularExpression NeverMatches(QStringLiteral("(?!)"));
 
 bool ModbusPeer::start(const QStringList &args)
 {
-    return m_process.start(QStringLiteral(MODBUS_PEER), args + QStringList{QStringLiteral("--max-seconds"),
-                                                                         QStringLiteral("120")},
-                           QRegularExpression(QStringLiteral("^ready$")), 10000);
+    if (m_process.start(QStringLiteral(MODBUS_PEER), args + QStringList{QStringLiteral("--max-seconds"),
+                                                                      QStringLiteral("120")},
+                        QRegularExpression(QStringLiteral("^ready$")), 10000))
+        return true;
+    qWarning() << m_process.errorText();
+    return false;
 }
 
 bool ModbusPeer::startTcp(const QString &host, quint16 port, const QStringList &faults)

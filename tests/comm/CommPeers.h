@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // The libmodbus slave of tests/comm/peers (see its usage text), started
-// for one test with bounded waits.
+// for one test with bounded waits; a failed start is logged as a warning.
 class ModbusPeer
 {
 public:

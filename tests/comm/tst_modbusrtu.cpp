@@ -89,10 +89,7 @@ void TestModbusRtu::cleanup()
 
 bool TestModbusRtu::startPeer(const QStringList &faults)
 {
-    if (m_peer->startRtu(m_pty->path(1), faults))
-        return true;
-    qWarning() << m_peer->errorText();
-    return false;
+    return m_peer->startRtu(m_pty->path(1), faults);
 }
 
 std::unique_ptr<VxCommModbusMaster> TestModbusRtu::makeMaster(int channel)

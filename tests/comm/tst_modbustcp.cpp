@@ -76,10 +76,7 @@ void TestModbusTcp::cleanup()
 
 bool TestModbusTcp::startPeer(const QStringList &faults)
 {
-    if (m_peer->startTcp(m_ip, m_port, faults))
-        return true;
-    qWarning() << m_peer->errorText();
-    return false;
+    return m_peer->startTcp(m_ip, m_port, faults);
 }
 
 std::unique_ptr<VxCommModbusMaster> TestModbusTcp::makeMaster()
