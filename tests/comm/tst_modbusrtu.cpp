@@ -2,6 +2,7 @@
 // transactions through VxCommExecuteRequest against the libmodbus slave of
 // tests/comm/peers, and several units on one line served by pymodbus.
 #include "CommPeers.h"
+#include "LogCapture.h"
 #include "ModbusCases.h"
 #include "PtyPair.h"
 #include "QextSerialPort.h"
@@ -15,33 +16,6 @@
 #include <poll.h>
 #include <unistd.h>
 #include <memory>
-
-namespace {
-
-QStringList debugLines;
-QMutex debugMutex;
-
-void captureDebug(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtDebugMsg) {
-        QMutexLocker lock(&debugMutex);
-        debugLines << text;
-    }
-}
-
-struct DebugCapture
-{
-    DebugCapture()
-    {
-        debugLines.clear();
-        previous = qInstallMessageHandler(captureDebug);
-    }
-    ~DebugCapture() { qInstallMessageHandler(previous); }
-    int count(const QString &line) const { return debugLines.count(line); }
-    QtMessageHandler previous;
-};
-
-} // namespace
 
 class TestModbusRtu : public QObject
 {
@@ -308,9 +282,9 @@ void TestModbusRtu::timeoutResendAndRecovery()
         // Refreshes after the failure and after the failed resend, and one
         // more when this happens to be a 16th request.
         const int refreshes = (VxCommModbusMaster::VxCommRequestCount() + 1) % 16 == 0 ? 3 : 2;
-        DebugCapture debug;
+        LogCapture debug;
         r = master->VxCommExecuteRequest(4, 40001, 0, 1, 0, nullptr, buffer);
-        QCOMPARE(debug.count("Port is closed VxCommRefreshComPort"), refreshes);
+        QCOMPARE(debug.debugs.count("Port is closed VxCommRefreshComPort"), refreshes);
     }
     QCOMPARE(r, int(VxCommTimeout));
     QVERIFY(!master->VxCommIsUnitActive(1));
@@ -346,13 +320,13 @@ void TestModbusRtu::portRefreshOnSixteenthRequest()
     // Run up to the request before the next multiple of 16.
     while (VxCommModbusMaster::VxCommRequestCount() % 16 != 15)
         QCOMPARE(master->VxCommExecuteRequest(4, 40001, 0, 1, 0, nullptr, buffer), 7);
-    DebugCapture debug;
+    LogCapture debug;
     QCOMPARE(master->VxCommExecuteRequest(4, 40003, 0, 1, 0, nullptr, buffer), 7);
     QCOMPARE(quint16(buffer[3] << 8 | buffer[4]), quint16(0x1002));
-    QCOMPARE(debug.count("Port is closed VxCommRefreshComPort"), 1);
+    QCOMPARE(debug.debugs.count("Port is closed VxCommRefreshComPort"), 1);
     QCOMPARE(master->VxCommExecuteRequest(4, 40004, 0, 1, 0, nullptr, buffer), 7);
     QCOMPARE(quint16(buffer[3] << 8 | buffer[4]), quint16(0x1003));
-    QCOMPARE(debug.count("Port is closed VxCommRefreshComPort"), 1);
+    QCOMPARE(debug.debugs.count("Port is closed VxCommRefreshComPort"), 1);
     QVERIFY(master->VxCommIsChannelOpen());
 }
 
