@@ -381,22 +381,23 @@ int VxCommCsvReader::VxCommReadRefMaxValueAddress(const QString &path, QString &
     return 1;
 }
 
-int VxCommCsvReader::VxCommReadPanelRunSourceAddress(const QString &path, QString &reg) const
+int VxCommCsvReader::readKeyedRegister(const QString &path, const QString &key, QString &reg) const
 {
     QStringList fields;
-    if (readKeyedLine(path, QStringLiteral("PANEL_RUN_SOURCE_ADDRESS"), fields) < 1)
+    if (readKeyedLine(path, key, fields) < 1)
         return -1;
     reg = fields.at(1);
     return 1;
 }
 
+int VxCommCsvReader::VxCommReadPanelRunSourceAddress(const QString &path, QString &reg) const
+{
+    return readKeyedRegister(path, QStringLiteral("PANEL_RUN_SOURCE_ADDRESS"), reg);
+}
+
 int VxCommCsvReader::VxCommReadPanelRefSourceAddress(const QString &path, QString &reg) const
 {
-    QStringList fields;
-    if (readKeyedLine(path, QStringLiteral("PANEL_REF_SOURCE_ADDRESS"), fields) < 1)
-        return -1;
-    reg = fields.at(1);
-    return 1;
+    return readKeyedRegister(path, QStringLiteral("PANEL_REF_SOURCE_ADDRESS"), reg);
 }
 
 int VxCommCsvReader::VxCommReadDirectionAddresses(const QString &path, QStringList &coils,

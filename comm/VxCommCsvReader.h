@@ -87,4 +87,6 @@ public:
 private:
     QString readSizesField(const QString &path, quint16 sizeCode, int fieldIndex) const;
     int readKeyedLine(const QString &path, const QString &key, QStringList &fields) const;
+    // Field 1 of the key's first line into reg, as the keyed readers above.
+    int readKeyedRegister(const QString &path, const QString &key, QString &reg) const;
 };

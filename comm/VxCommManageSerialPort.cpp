@@ -1,14 +1,13 @@
 #include "VxCommManageSerialPort.h"
 
 #include "QextSerialPort.h"
+#include "VxCommByteLog.h"
 #include "VxCommTypes.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTextStream>
 #include <QThread>
 
 #include <algorithm>
@@ -311,13 +310,5 @@ void VxCommManageSerialPort::VxCommClearBuffers()
 
 bool VxCommManageSerialPort::logBytes(const quint8 *bytes, int count, const QString &header)
 {
-    QFile file(QStringLiteral("./logData.log"));
-    if (!file.open(QIODevice::Append | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out << header << '\n';
-    for (int i = 0; i < count; ++i)
-        out << int(bytes[i]) << ' ';
-    out << "\n\n";
-    return true;
+    return VxCommAppendByteLog(bytes, count, header);
 }

@@ -64,6 +64,7 @@ public:
     int VxCommDelay() const;
     void VxCommClearBuffers();
 
+    // Appends bytes under a header line to "./logData.log"; see VxCommAppendByteLog.
     static bool logBytes(const quint8 *bytes, int count, const QString &header);
 
     QextSerialPort &port() { return *m_port; }

@@ -142,19 +142,26 @@ int VxCommModbusMaster::finishFrame(int dataLength, int expectedLength, quint32 
     return VxCommSendReceive(dataLength + 2, expectedLength, transactionId);
 }
 
-int VxCommModbusMaster::buildRead(quint8 functionCode, quint32 address, quint32 readQuantity,
-                                  quint32 transactionId)
+// Unit id, function code, address and one 16-bit field (a quantity or a
+// value): the first six bytes of every request.
+void VxCommModbusMaster::putFrameHead(quint8 functionCode, quint32 address, quint32 field)
 {
-    if (!VxCommQuantityAllowed(functionCode, readQuantity, 0))
-        return VxCommInvalidFunctionType;
     quint8 *f = m_requestBuffer;
     f[0] = quint8(m_unitId);
     f[1] = functionCode;
     f[2] = quint8(address >> 8);
     f[3] = quint8(address);
-    f[4] = quint8(readQuantity >> 8);
-    f[5] = quint8(readQuantity);
+    f[4] = quint8(field >> 8);
+    f[5] = quint8(field);
     m_frameFunctionCode = functionCode;
+}
+
+int VxCommModbusMaster::buildRead(quint8 functionCode, quint32 address, quint32 readQuantity,
+                                  quint32 transactionId)
+{
+    if (!VxCommQuantityAllowed(functionCode, readQuantity, 0))
+        return VxCommInvalidFunctionType;
+    putFrameHead(functionCode, address, readQuantity);
     return finishFrame(6, VxCommExpectedReplyLength(functionCode, readQuantity), transactionId);
 }
 
@@ -183,15 +190,7 @@ int VxCommModbusMaster::VxCommReadInputRegisters(quint32 readNumber, quint32 rea
 
 int VxCommModbusMaster::VxCommWriteSingleCoil(quint32 writeNumber, quint32 coilValue, quint32 transactionId)
 {
-    const quint32 address = writeNumber - 1;
-    quint8 *f = m_requestBuffer;
-    f[0] = quint8(m_unitId);
-    f[1] = 5;
-    f[2] = quint8(address >> 8);
-    f[3] = quint8(address);
-    f[4] = coilValue ? 0xFF : 0x00;
-    f[5] = 0x00;
-    m_frameFunctionCode = 5;
+    putFrameHead(5, writeNumber - 1, coilValue ? 0xFF00 : 0x0000);
     return finishFrame(6, 8, transactionId);
 }
 
@@ -201,16 +200,9 @@ int VxCommModbusMaster::VxCommWriteSingleRegister(quint32 writeNumber, quint32 w
     Q_UNUSED(writeQuantity)
     if (!data)
         return VxCommInvalidFunctionType;
+    // The value comes low byte first.
     const auto *d = static_cast<const quint8 *>(data);
-    const quint32 address = writeNumber - 40001;
-    quint8 *f = m_requestBuffer;
-    f[0] = quint8(m_unitId);
-    f[1] = 6;
-    f[2] = quint8(address >> 8);
-    f[3] = quint8(address);
-    f[4] = d[1];
-    f[5] = d[0];
-    m_frameFunctionCode = 6;
+    putFrameHead(6, writeNumber - 40001, quint32(d[1] << 8 | d[0]));
     return finishFrame(6, 8, transactionId);
 }
 
@@ -220,19 +212,12 @@ int VxCommModbusMaster::VxCommWriteMultipleCoils(quint32 writeNumber, quint32 wr
     if (!data || !VxCommQuantityAllowed(15, 0, writeQuantity))
         return VxCommInvalidFunctionType;
     const auto *d = static_cast<const quint8 *>(data);
-    const quint32 address = writeNumber - 1;
     const int count = int((writeQuantity + 7) / 8);
+    putFrameHead(15, writeNumber - 1, writeQuantity);
     quint8 *f = m_requestBuffer;
-    f[0] = quint8(m_unitId);
-    f[1] = 15;
-    f[2] = quint8(address >> 8);
-    f[3] = quint8(address);
-    f[4] = quint8(writeQuantity >> 8);
-    f[5] = quint8(writeQuantity);
     f[6] = quint8(count);
     for (int i = 0; i < count; ++i)
         f[7 + i] = d[i];
-    m_frameFunctionCode = 15;
     return finishFrame(7 + count, 8, transactionId);
 }
 
@@ -242,21 +227,14 @@ int VxCommModbusMaster::VxCommWriteMultipleRegisters(quint32 writeNumber, quint3
     if (!data || !VxCommQuantityAllowed(16, 0, writeQuantity))
         return VxCommInvalidFunctionType;
     const auto *d = static_cast<const quint8 *>(data);
-    const quint32 address = writeNumber - 40001;
     const int count = int(2 * writeQuantity);
+    putFrameHead(16, writeNumber - 40001, writeQuantity);
     quint8 *f = m_requestBuffer;
-    f[0] = quint8(m_unitId);
-    f[1] = 16;
-    f[2] = quint8(address >> 8);
-    f[3] = quint8(address);
-    f[4] = quint8(writeQuantity >> 8);
-    f[5] = quint8(writeQuantity);
     f[6] = quint8(count);
     for (int i = 0; i < count; i += 2) {
         f[7 + i] = d[i + 1];
         f[8 + i] = d[i];
     }
-    m_frameFunctionCode = 16;
     return finishFrame(7 + count, 8, transactionId);
 }
 
@@ -267,16 +245,10 @@ int VxCommModbusMaster::VxCommReadWriteMultipleRegisters(quint32 readNumber, qui
     if (!data || !VxCommQuantityAllowed(23, readQuantity, writeQuantity))
         return VxCommInvalidFunctionType;
     const auto *d = static_cast<const quint8 *>(data);
-    const quint32 readAddress = readNumber - 40001;
     const quint32 writeAddress = writeNumber - 40001;
     const int count = int(2 * writeQuantity);
+    putFrameHead(23, readNumber - 40001, readQuantity);
     quint8 *f = m_requestBuffer;
-    f[0] = quint8(m_unitId);
-    f[1] = 23;
-    f[2] = quint8(readAddress >> 8);
-    f[3] = quint8(readAddress);
-    f[4] = quint8(readQuantity >> 8);
-    f[5] = quint8(readQuantity);
     f[6] = quint8(writeAddress >> 8);
     f[7] = quint8(writeAddress);
     f[8] = quint8(writeQuantity >> 8);
@@ -284,7 +256,6 @@ int VxCommModbusMaster::VxCommReadWriteMultipleRegisters(quint32 readNumber, qui
     f[10] = quint8(count);
     for (int i = 0; i < count; ++i)
         f[11 + i] = d[i];
-    m_frameFunctionCode = 23;
     return finishFrame(11 + count, VxCommExpectedReplyLength(23, readQuantity), transactionId);
 }
 

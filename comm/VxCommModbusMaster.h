@@ -183,6 +183,7 @@ private:
     void createTcpTransport();
     bool isSerial() const { return m_channel == VxCommRS232 || m_channel == VxCommRS485; }
     QString portOrAddressText() const;
+    void putFrameHead(quint8 functionCode, quint32 address, quint32 field);
     int buildRead(quint8 functionCode, quint32 address, quint32 readQuantity, quint32 transactionId);
     int finishFrame(int dataLength, int expectedLength, quint32 transactionId);
     int sendRequest(quint32 functionCode, quint32 readNumber, quint32 writeNumber, quint32 readQuantity,

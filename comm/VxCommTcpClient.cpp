@@ -1,13 +1,12 @@
 #include "VxCommTcpClient.h"
 
+#include "VxCommByteLog.h"
 #include "VxCommTypes.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QNetworkProxy>
 #include <QTcpSocket>
-#include <QTextStream>
 #include <QThread>
 
 #include <cstring>
@@ -282,13 +281,5 @@ int VxCommTcpClient::VxCommTransaction(const quint8 *rtuRequest, quint8 *reply, 
 
 bool VxCommTcpClient::logBytes(const quint8 *bytes, int count, const QString &header)
 {
-    QFile file(QStringLiteral("./logData.log"));
-    if (!file.open(QIODevice::Append | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out << header << '\n';
-    for (int i = 0; i < count; ++i)
-        out << int(bytes[i]) << ' ';
-    out << "\n\n";
-    return true;
+    return VxCommAppendByteLog(bytes, count, header);
 }

@@ -5,8 +5,8 @@
 #include "VxPrompt.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QFrame>
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -25,15 +25,8 @@ CommSettings::CommSettings(QWidget *parent)
     , m_font9(QStringLiteral("Arial"), 9)
     , m_font11(QStringLiteral("Arial"), 11)
 {
-    m_panel = new QFrame(this);
-    m_panel->setObjectName(QStringLiteral("commSettingsPanel"));
-    m_panel->setFixedSize(400, 220);
-    m_panel->setStyleSheet(QStringLiteral(
-        "background-color:#efefef;border-style: solid;border-width:1px;border-color:gray;"));
-
-    m_heading = new QLabel(m_panel);
-    m_heading->setFont(m_font11);
-    m_heading->setStyleSheet(QStringLiteral("color:#367bb9;font-weight:530;border-width:0px;border-color:none"));
+    m_panel = settingsPanel(QStringLiteral("commSettingsPanel"), 400, 220);
+    m_heading = panelHeading(m_panel, m_font11);
 
     continueOnFaultBox = new QCheckBox(m_panel);
     continueOnFaultBox->setObjectName(QStringLiteral("continueOnFaultBox"));
@@ -83,19 +76,9 @@ CommSettings::CommSettings(QWidget *parent)
     retryBox->setChecked(SettingsDefaults::retryEnabled);
     retryBox->hide();
 
-    m_okButton = new VXButton(QStringLiteral("OK"), m_panel);
-    m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setDefault(true);
-    m_cancelButton = new VXButton(QStringLiteral("Cancel"), m_panel);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
+    QHBoxLayout *buttons = okCancelRow(m_panel, m_okButton, m_cancelButton);
 
-    auto *panelLayout = new QVBoxLayout(m_panel);
-    panelLayout->setContentsMargins(20, 20, 20, 20);
-    panelLayout->setSpacing(4);
+    QVBoxLayout *panelLayout = settingsPanelLayout(m_panel);
     panelLayout->addWidget(m_heading);
     panelLayout->addSpacing(13);
     panelLayout->addWidget(continueOnFaultBox);
@@ -104,11 +87,6 @@ CommSettings::CommSettings(QWidget *parent)
     panelLayout->addStretch(1);
     panelLayout->addWidget(separatorLine(m_panel));
     panelLayout->addLayout(buttons);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_panel);
-    setFixedSize(m_panel->size());
 
     retranslate();
 

@@ -84,11 +84,7 @@ CustomerData::CustomerData(QWidget *parent)
         return h;
     };
 
-    m_okButton = new VXButton(QStringLiteral("OK"), m_frame);
-    m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setDefault(true);
-    m_cancelButton = new VXButton(QStringLiteral("Cancel"), m_frame);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    okCancelButtons(m_frame, m_okButton, m_cancelButton);
 
     auto *v = new QVBoxLayout(m_frame);
     v->setContentsMargins(20, 20, 20, 20);
@@ -120,10 +116,7 @@ CustomerData::CustomerData(QWidget *parent)
     v->addLayout(buttons);
     v->addSpacing(4);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_frame);
-    setFixedSize(m_frame->size());
+    fillWithPanel(m_frame);
 
     retranslate();
 

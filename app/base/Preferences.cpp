@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,16 +16,9 @@ Preferences::Preferences(QWidget *parent)
     , m_font7(QStringLiteral("Arial"), 7)
     , m_font11(QStringLiteral("Arial"), 11)
 {
-    m_panel = new QFrame(this);
-    m_panel->setObjectName(QStringLiteral("preferencesPanel"));
-    m_panel->setFixedSize(495, 230);
-    m_panel->setStyleSheet(QStringLiteral(
-        "background-color:#efefef;border-style: solid;border-width:1px;border-color:gray;"));
-
-    m_title = new QLabel(m_panel);
-    m_title->setFont(m_font11);
+    m_panel = settingsPanel(QStringLiteral("preferencesPanel"), 495, 230);
+    m_title = panelHeading(m_panel, m_font11);
     m_title->setFixedHeight(40);
-    m_title->setStyleSheet(QStringLiteral("color:#367bb9;font-weight:530;border-width:0px;border-color:none"));
 
     const bool defaults[FlagCount] = {SettingsDefaults::loadOnAutoScan, SettingsDefaults::loadOnManualAdd,
                                       SettingsDefaults::autoScanOnStartup, SettingsDefaults::autoSaveOnExit,
@@ -35,9 +27,7 @@ Preferences::Preferences(QWidget *parent)
                                     "exportOnlyChangedBox"};
     QCheckBox **members[FlagCount] = {&autoImportBox, &importBox, &autoScanBox, &autoSaveBox,
                                       &exportOnlyChangedBox};
-    auto *panelLayout = new QVBoxLayout(m_panel);
-    panelLayout->setContentsMargins(20, 20, 20, 20);
-    panelLayout->setSpacing(4);
+    QVBoxLayout *panelLayout = settingsPanelLayout(m_panel);
     panelLayout->addWidget(m_title);
     for (int i = 0; i < FlagCount; ++i) {
         auto *b = new QCheckBox(m_panel);
@@ -53,35 +43,10 @@ Preferences::Preferences(QWidget *parent)
     panelLayout->addStretch(1);
     panelLayout->addWidget(m_line);
 
-    m_okButton = new VXButton(QStringLiteral("OK"), m_panel);
-    m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setDefault(true);
-    m_cancelButton = new VXButton(QStringLiteral("Cancel"), m_panel);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-    panelLayout->addLayout(buttons);
+    panelLayout->addLayout(okCancelRow(m_panel, m_okButton, m_cancelButton));
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_panel);
-    setFixedSize(m_panel->size());
-
-    // Construction texts; box 0 reads "Automatic scan" until the first re-translation.
-    m_title->setText(tr("Preferences"));
-    autoImportBox->setText(tr("\"Load from Drive\" on Automatic scan (scan unit)"));
-    importBox->setText(tr("\"Load from Drive\" in Manual Add unit, on Connect"));
-    autoScanBox->setText(tr("Automatic scan on application startup"));
-    autoSaveBox->setText(tr("Automatic save Setting on Exit"));
-    exportOnlyChangedBox->setText(tr("\"Load to Drive\" only offline Changed Parameters"));
-    m_okButton->setText(tr("OK"));
-    m_cancelButton->setText(tr("Cancel"));
-    setWindowTitle(tr("Preferences"));
-
-    for (int i = 0; i < FlagCount; ++i)
-        savedFlags[i] = box(i)->isChecked();
+    retranslate(false);
+    saveFlags();
 
     connect(m_okButton, &QPushButton::clicked, this, &Preferences::vxUISlotOkBtnReleased);
     connect(m_cancelButton, &QPushButton::clicked, this, &Preferences::vxUSlotICancelBtnReleased);
@@ -122,10 +87,15 @@ bool Preferences::UpdateAutoScanOnStartup() { return update(AutoScan); }
 bool Preferences::UpdateAutoSaveOnExit() { return update(AutoSave); }
 bool Preferences::UpdateLoadOnlyChanged() { return update(ExportOnlyChanged); }
 
-void Preferences::vxUISlotOkBtnReleased()
+void Preferences::saveFlags()
 {
     for (int i = 0; i < FlagCount; ++i)
         savedFlags[i] = box(i)->isChecked();
+}
+
+void Preferences::vxUISlotOkBtnReleased()
+{
+    saveFlags();
     accept();
     emit vxUISigPrefOkClicked();
 }
@@ -138,10 +108,14 @@ void Preferences::vxUSlotICancelBtnReleased()
     emit vxUISigPrefCancelClicked();
 }
 
-void Preferences::onLangTranslation(int)
+void Preferences::onLangTranslation(int) { retranslate(true); }
+
+void Preferences::retranslate(bool languageChange)
 {
     m_title->setText(tr("Preferences"));
-    autoImportBox->setText(tr("\"Load from Drive\" on Automatic Scan (scan unit)"));
+    // Box 0 reads "Automatic scan" until the first language change.
+    autoImportBox->setText(languageChange ? tr("\"Load from Drive\" on Automatic Scan (scan unit)")
+                                          : tr("\"Load from Drive\" on Automatic scan (scan unit)"));
     importBox->setText(tr("\"Load from Drive\" in Manual Add unit, on Connect"));
     autoScanBox->setText(tr("Automatic scan on application startup"));
     autoSaveBox->setText(tr("Automatic save Setting on Exit"));

@@ -50,6 +50,9 @@ private:
     enum Flag { AutoImport, Import, AutoScan, AutoSave, ExportOnlyChanged, FlagCount };
     QCheckBox *box(int flag) const;
     bool update(int flag);
+    // Copies every box into the saved copy.
+    void saveFlags();
+    void retranslate(bool languageChange);
 
     QFont m_font9;
     QFont m_font9Bold;

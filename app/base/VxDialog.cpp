@@ -1,12 +1,16 @@
 #include "VxDialog.h"
 
+#include "VXButton.h"
 #include "VelkorResources.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 VxDialog::VxDialog(QWidget *parent)
     : QDialog(parent)
@@ -38,6 +42,60 @@ QLabel *VxDialog::separatorLine(QWidget *parent, const QString &styleSheet)
     line->setFixedHeight(pixmap.height());
     line->setStyleSheet(styleSheet);
     return line;
+}
+
+QFrame *VxDialog::settingsPanel(const QString &objectName, int width, int height)
+{
+    auto *panel = new QFrame(this);
+    panel->setObjectName(objectName);
+    panel->setFixedSize(width, height);
+    panel->setStyleSheet(QStringLiteral(
+        "background-color:#efefef;border-style: solid;border-width:1px;border-color:gray;"));
+    fillWithPanel(panel);
+    return panel;
+}
+
+QVBoxLayout *VxDialog::settingsPanelLayout(QFrame *panel)
+{
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(4);
+    return layout;
+}
+
+QLabel *VxDialog::panelHeading(QWidget *panel, const QFont &font)
+{
+    auto *heading = new QLabel(panel);
+    heading->setFont(font);
+    heading->setStyleSheet(QStringLiteral("color:#367bb9;font-weight:530;border-width:0px;border-color:none"));
+    return heading;
+}
+
+void VxDialog::okCancelButtons(QWidget *parent, VXButton *&ok, VXButton *&cancel)
+{
+    ok = new VXButton(QStringLiteral("OK"), parent);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    cancel = new VXButton(QStringLiteral("Cancel"), parent);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+}
+
+QHBoxLayout *VxDialog::okCancelRow(QWidget *parent, VXButton *&ok, VXButton *&cancel)
+{
+    okCancelButtons(parent, ok, cancel);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+void VxDialog::fillWithPanel(QFrame *panel)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+    setFixedSize(panel->size());
 }
 
 void VxDialog::keyPressEvent(QKeyEvent *event)

@@ -2,8 +2,12 @@
 
 #include <QDialog>
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
+class VXButton;
 
 // House style of the program's dialogs: modal, no context-help button, the
 // program icon; Return and Enter press only the default button (no push
@@ -26,6 +30,20 @@ signals:
     void bringAppToForeGround();
 
 protected:
+    // The grey framed panel that fills a settings dialog: fixed to width x
+    // height, and the dialog fixed to the panel's size.
+    QFrame *settingsPanel(const QString &objectName, int width, int height);
+    // The settings panel's column: 20 px margins, 4 px spacing.
+    static QVBoxLayout *settingsPanelLayout(QFrame *panel);
+    // The panel heading in the house blue.
+    static QLabel *panelHeading(QWidget *panel, const QFont &font);
+    // OK (the default button) and Cancel, named "okButton" and "cancelButton".
+    static void okCancelButtons(QWidget *parent, VXButton *&ok, VXButton *&cancel);
+    // OK and Cancel made as above, at the right end of a row.
+    static QHBoxLayout *okCancelRow(QWidget *parent, VXButton *&ok, VXButton *&cancel);
+    // Makes panel the whole dialog and fixes the dialog to the panel's size.
+    void fillWithPanel(QFrame *panel);
+
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -1,10 +1,7 @@
 #include "CommPeers.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <QDebug>
 
 namespace {
 const QRegularExpression NeverMatches(QStringLiteral("(?!)"));
@@ -12,9 +9,12 @@ const QRegularExpression NeverMatches(QStringLiteral("(?!)"));
 
 bool ModbusPeer::start(const QStringList &args)
 {
-    return m_process.start(QStringLiteral(MODBUS_PEER), args + QStringList{QStringLiteral("--max-seconds"),
-                                                                         QStringLiteral("120")},
-                           QRegularExpression(QStringLiteral("^ready$")), 10000);
+    if (m_process.start(QStringLiteral(MODBUS_PEER), args + QStringList{QStringLiteral("--max-seconds"),
+                                                                      QStringLiteral("120")},
+                        QRegularExpression(QStringLiteral("^ready$")), 10000))
+        return true;
+    qWarning() << m_process.errorText();
+    return false;
 }
 
 bool ModbusPeer::startTcp(const QString &host, quint16 port, const QStringList &faults)
@@ -59,26 +59,6 @@ bool ModbusPeer::waitForLines(const QString &prefix, int count, int timeoutMs)
 void ModbusPeer::settle(int ms)
 {
     m_process.waitForLine(NeverMatches, ms);
-}
-
-PtyPair::~PtyPair()
-{
-    if (m_holdFd >= 0)
-        ::close(m_holdFd);
-    m_socat.stop();
-}
-
-bool PtyPair::start()
-{
-    if (!m_dir.isValid())
-        return false;
-    const QString cmd = QStringLiteral("exec socat -d -d pty,raw,echo=0,link=%1 pty,raw,echo=0,link=%2 2>&1")
-                            .arg(first(), second());
-    if (!m_socat.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), cmd},
-                       QRegularExpression(QStringLiteral("starting data transfer loop")), 10000))
-        return false;
-    m_holdFd = ::open(QFile::encodeName(first()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    return m_holdFd >= 0;
 }
 
 QString hexText(const quint8 *bytes, int count)

@@ -3,10 +3,9 @@
 #include "PeerProcess.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 // The libmodbus slave of tests/comm/peers (see its usage text), started
-// for one test with bounded waits.
+// for one test with bounded waits; a failed start is logged as a warning.
 class ModbusPeer
 {
 public:
@@ -26,24 +25,6 @@ public:
 private:
     bool start(const QStringList &args);
     PeerProcess m_process;
-};
-
-// Two connected pseudo-terminals made by socat, reached through links in a
-// temporary folder. The first one is kept open by a spare descriptor so
-// that closing and reopening it (port refresh) does not end socat.
-class PtyPair
-{
-public:
-    ~PtyPair();
-    bool start();
-    QString first() const { return m_dir.filePath(QStringLiteral("a")); }
-    QString second() const { return m_dir.filePath(QStringLiteral("b")); }
-    QString errorText() const { return m_socat.errorText(); }
-
-private:
-    QTemporaryDir m_dir;
-    PeerProcess m_socat;
-    int m_holdFd = -1;
 };
 
 // Hex text of bytes as the peer logs them: "01 03 00 00".

@@ -2,6 +2,7 @@
 // each frame checked against the one libmodbus builds for the same request
 // and fed to a libmodbus slave, whose reply must have the expected length.
 #include "CommPeers.h"
+#include "ModbusCases.h"
 #include "VxCommModbusMaster.h"
 
 #include <QtTest>
@@ -126,11 +127,7 @@ private slots:
 void TestModbusFraming::frames_data()
 {
     QTest::addColumn<int>("unit");
-    QTest::addColumn<int>("table");
-    QTest::addColumn<uint>("readNo");
-    QTest::addColumn<uint>("writeNo");
-    QTest::addColumn<uint>("readQty");
-    QTest::addColumn<uint>("writeQty");
+    addRequestColumns();
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<uint>("fc");
     QTest::addColumn<QString>("frame");
@@ -172,11 +169,7 @@ void TestModbusFraming::frames_data()
 void TestModbusFraming::frames()
 {
     QFETCH(int, unit);
-    QFETCH(int, table);
-    QFETCH(uint, readNo);
-    QFETCH(uint, writeNo);
-    QFETCH(uint, readQty);
-    QFETCH(uint, writeQty);
+    const auto [table, readNo, writeNo, readQty, writeQty] = fetchRequest();
     QFETCH(QByteArray, data);
     QFETCH(uint, fc);
     QFETCH(QString, frame);
@@ -212,11 +205,7 @@ void TestModbusFraming::frames()
 
 void TestModbusFraming::invalidSelection_data()
 {
-    QTest::addColumn<int>("table");
-    QTest::addColumn<uint>("readNo");
-    QTest::addColumn<uint>("writeNo");
-    QTest::addColumn<uint>("readQty");
-    QTest::addColumn<uint>("writeQty");
+    addRequestColumns();
     QTest::addColumn<uint>("code");
 
     QTest::newRow("no register number") << 4 << 0u << 0u << 1u << 0u << 25u;
@@ -240,11 +229,7 @@ void TestModbusFraming::invalidSelection_data()
 
 void TestModbusFraming::invalidSelection()
 {
-    QFETCH(int, table);
-    QFETCH(uint, readNo);
-    QFETCH(uint, writeNo);
-    QFETCH(uint, readQty);
-    QFETCH(uint, writeQty);
+    const auto [table, readNo, writeNo, readQty, writeQty] = fetchRequest();
     QFETCH(uint, code);
     QCOMPARE(VxCommModbusMaster::VxCommSelectFunctionCode(table, readNo, writeNo, readQty, writeQty), code);
 
@@ -260,11 +245,7 @@ void TestModbusFraming::invalidSelection()
 
 void TestModbusFraming::quantityLimits_data()
 {
-    QTest::addColumn<int>("table");
-    QTest::addColumn<uint>("readNo");
-    QTest::addColumn<uint>("writeNo");
-    QTest::addColumn<uint>("readQty");
-    QTest::addColumn<uint>("writeQty");
+    addRequestColumns();
     QTest::addColumn<bool>("allowed");
 
     QTest::newRow("2000 coils") << 1 << 1u << 0u << 2000u << 0u << true;
@@ -285,11 +266,7 @@ void TestModbusFraming::quantityLimits_data()
 
 void TestModbusFraming::quantityLimits()
 {
-    QFETCH(int, table);
-    QFETCH(uint, readNo);
-    QFETCH(uint, writeNo);
-    QFETCH(uint, readQty);
-    QFETCH(uint, writeQty);
+    const auto [table, readNo, writeNo, readQty, writeQty] = fetchRequest();
     QFETCH(bool, allowed);
 
     static const QByteArray data(512, '\x01');

@@ -1,22 +1,11 @@
 // The master's unit list, link test, channel handling and settings.
+#include "LogCapture.h"
 #include "QextSerialEnumerator.h"
 #include "VxCommManageSerialPort.h"
 #include "VxCommModbusMaster.h"
 #include "VxCommTcpClient.h"
 
 #include <QtTest>
-
-namespace {
-
-QStringList debugLines;
-
-void captureDebug(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtDebugMsg)
-        debugLines << text;
-}
-
-} // namespace
 
 class TestModbusMaster : public QObject
 {
@@ -124,14 +113,12 @@ void TestModbusMaster::isUnitConnectedLogsVisitedEntries()
     master.VxCommSetUnitInfo(QStringLiteral("1"), QStringLiteral("connect"), 1);
     master.VxCommSetUnitInfo(QStringLiteral("2"), QStringLiteral("disconnect"), 1);
     master.VxCommSetUnitInfo(QStringLiteral("3"), QStringLiteral("connect"), 0);
-    debugLines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureDebug);
+    LogCapture log;
     const bool connected = master.VxCommIsUnitConnected(2);
     const bool third = master.VxCommIsUnitConnected(3);
-    qInstallMessageHandler(previous);
     QVERIFY(!connected);
     QVERIFY(third);
-    QCOMPARE(debugLines, (QStringList{"Unit Info (1, connect, 1)", "Unit Info (2, disconnect, 1)",
+    QCOMPARE(log.debugs, (QStringList{"Unit Info (1, connect, 1)", "Unit Info (2, disconnect, 1)",
                                       "Unit Info (3, connect, 0)", "Unit Info (1, connect, 1)",
                                       "Unit Info (2, disconnect, 1)"}));
 }

@@ -2,6 +2,9 @@
 // transactions through VxCommExecuteRequest against the libmodbus slave of
 // tests/comm/peers, and several units on one line served by pymodbus.
 #include "CommPeers.h"
+#include "LogCapture.h"
+#include "ModbusCases.h"
+#include "PtyPair.h"
 #include "QextSerialPort.h"
 #include "VxCommManageSerialPort.h"
 #include "VxCommModbusMaster.h"
@@ -13,33 +16,6 @@
 #include <poll.h>
 #include <unistd.h>
 #include <memory>
-
-namespace {
-
-QStringList debugLines;
-QMutex debugMutex;
-
-void captureDebug(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtDebugMsg) {
-        QMutexLocker lock(&debugMutex);
-        debugLines << text;
-    }
-}
-
-struct DebugCapture
-{
-    DebugCapture()
-    {
-        debugLines.clear();
-        previous = qInstallMessageHandler(captureDebug);
-    }
-    ~DebugCapture() { qInstallMessageHandler(previous); }
-    int count(const QString &line) const { return debugLines.count(line); }
-    QtMessageHandler previous;
-};
-
-} // namespace
 
 class TestModbusRtu : public QObject
 {
@@ -87,16 +63,13 @@ void TestModbusRtu::cleanup()
 
 bool TestModbusRtu::startPeer(const QStringList &faults)
 {
-    if (m_peer->startRtu(m_pty->second(), faults))
-        return true;
-    qWarning() << m_peer->errorText();
-    return false;
+    return m_peer->startRtu(m_pty->path(1), faults);
 }
 
 std::unique_ptr<VxCommModbusMaster> TestModbusRtu::makeMaster(int channel)
 {
     auto master = std::make_unique<VxCommModbusMaster>(channel);
-    if (master->VxCommOpenSerialPort(m_pty->first(), 9600, QStringLiteral("N,8,1")) != 1)
+    if (master->VxCommOpenSerialPort(m_pty->path(0), 9600, QStringLiteral("N,8,1")) != 1)
         return nullptr;
     master->VxCommSetUnitInfo(QStringLiteral("1"), QStringLiteral("connect"), 1);
     master->VxCommSetUnitId(1);
@@ -130,7 +103,7 @@ void TestModbusRtu::openSettings()
     QFETCH(int, pollMs);
 
     VxCommManageSerialPort transport;
-    QVERIFY(transport.VxCommOpenPort(m_pty->first(), baud, format));
+    QVERIFY(transport.VxCommOpenPort(m_pty->path(0), baud, format));
     QVERIFY(transport.VxCommIsPortOpen());
     QCOMPARE(transport.VxCommBaudRateText(), baudText);
     QCOMPARE(transport.VxCommFrameFormat(), formatText);
@@ -138,7 +111,7 @@ void TestModbusRtu::openSettings()
                  + transport.VxCommStopBitsText(),
              formatText);
     QCOMPARE(transport.VxCommPollInterval(), pollMs);
-    QCOMPARE(transport.VxCommPortName(), m_pty->first());
+    QCOMPARE(transport.VxCommPortName(), m_pty->path(0));
 }
 
 void TestModbusRtu::portNameMapping_data()
@@ -166,8 +139,8 @@ void TestModbusRtu::openTwice()
     // An RS485 line is shared: a second unit's opening succeeds and the
     // first settings stay; an RS232 port can be opened once.
     VxCommModbusMaster rs485(VxCommRS485);
-    QCOMPARE(rs485.VxCommOpenSerialPort(m_pty->first(), 19200, "E,8,1"), 1);
-    QCOMPARE(rs485.VxCommOpenSerialPort(m_pty->first(), 9600, "N,8,1"), 1);
+    QCOMPARE(rs485.VxCommOpenSerialPort(m_pty->path(0), 19200, "E,8,1"), 1);
+    QCOMPARE(rs485.VxCommOpenSerialPort(m_pty->path(0), 9600, "N,8,1"), 1);
     QCOMPARE(rs485.VxCommSerialTransport()->VxCommBaudRateText(), QStringLiteral("19200"));
     QCOMPARE(rs485.VxCommSerialTransport()->VxCommFrameFormat(), QStringLiteral("E,8,1"));
     QVERIFY(rs485.VxCommIsChannelOpen());
@@ -175,49 +148,19 @@ void TestModbusRtu::openTwice()
     QVERIFY(!rs485.VxCommIsChannelOpen());
 
     VxCommModbusMaster rs232(VxCommRS232);
-    QCOMPARE(rs232.VxCommOpenSerialPort(m_pty->first(), 9600, "N,8,1"), 1);
-    QCOMPARE(rs232.VxCommOpenSerialPort(m_pty->first(), 9600, "N,8,1"), int(VxCommPortAlreadyOpen));
+    QCOMPARE(rs232.VxCommOpenSerialPort(m_pty->path(0), 9600, "N,8,1"), 1);
+    QCOMPARE(rs232.VxCommOpenSerialPort(m_pty->path(0), 9600, "N,8,1"), int(VxCommPortAlreadyOpen));
 }
 
 void TestModbusRtu::roundTrip_data()
 {
-    QTest::addColumn<int>("table");
-    QTest::addColumn<uint>("readNo");
-    QTest::addColumn<uint>("writeNo");
-    QTest::addColumn<uint>("readQty");
-    QTest::addColumn<uint>("writeQty");
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<QString>("reply"); // from the unit id on, without CRC
-    QTest::addColumn<QString>("state");
-
-    // Slave contents as in tst_modbustcp.
-    const QByteArray none;
-    QTest::newRow("fc1") << 1 << 1u << 0u << 10u << 0u << none << "01 01 02 49 02" << "";
-    QTest::newRow("fc2") << 2 << 10001u << 0u << 9u << 0u << none << "01 02 02 55 01" << "";
-    QTest::newRow("fc3") << 4 << 40011u << 0u << 3u << 0u << none << "01 03 06 10 0a 10 0b 10 0c" << "";
-    QTest::newRow("fc4") << 3 << 30006u << 0u << 2u << 0u << none << "01 04 04 20 05 20 06" << "";
-    QTest::newRow("fc5 on") << 1 << 0u << 8u << 0u << 1u << QByteArray("\x01\x00", 2) << "01 05 00 07 ff 00"
-                            << "coil 7 1";
-    QTest::newRow("fc5 off") << 1 << 0u << 1u << 0u << 1u << QByteArray("\x00\x00", 2) << "01 05 00 00 00 00"
-                             << "coil 0 0";
-    QTest::newRow("fc6") << 4 << 0u << 40021u << 0u << 1u << QByteArray("\x34\x12", 2) << "01 06 00 14 12 34"
-                         << "hr 20 4660";
-    QTest::newRow("fc15") << 1 << 0u << 101u << 0u << 4u << QByteArray("\x05", 1) << "01 0f 00 64 00 04"
-                          << "coil 100 1 0 1 0";
-    QTest::newRow("fc16") << 4 << 0u << 40031u << 0u << 3u << QByteArray("\x01\x00\x02\x00\xcd\xab", 6)
-                          << "01 10 00 1e 00 03" << "hr 30 1 2 43981";
-    QTest::newRow("fc23") << 4 << 40041u << 40051u << 2u << 2u << QByteArray("\x12\x34\x56\x78", 4)
-                          << "01 17 04 10 28 10 29" << "hr 50 4660 22136";
-    QTest::newRow("125 registers") << 4 << 40001u << 0u << 125u << 0u << none << "" << "";
+    addRoundTripData(false);
+    QTest::newRow("125 registers") << 4 << 40001u << 0u << 125u << 0u << QByteArray() << "" << "";
 }
 
 void TestModbusRtu::roundTrip()
 {
-    QFETCH(int, table);
-    QFETCH(uint, readNo);
-    QFETCH(uint, writeNo);
-    QFETCH(uint, readQty);
-    QFETCH(uint, writeQty);
+    const auto [table, readNo, writeNo, readQty, writeQty] = fetchRequest();
     QFETCH(QByteArray, data);
     QFETCH(QString, reply);
     QFETCH(QString, state);
@@ -254,7 +197,7 @@ void TestModbusRtu::roundTrip()
     QCOMPARE(health.size(), 1);
     QCOMPARE(health.at(0).at(0).toInt(), int(UnitHealthSuccess));
     QCOMPARE(health.at(0).at(2).toInt(), int(VxCommRS232));
-    QCOMPARE(health.at(0).at(3).toString(), m_pty->first());
+    QCOMPARE(health.at(0).at(3).toString(), m_pty->path(0));
 }
 
 void TestModbusRtu::failures_data()
@@ -339,15 +282,15 @@ void TestModbusRtu::timeoutResendAndRecovery()
         // Refreshes after the failure and after the failed resend, and one
         // more when this happens to be a 16th request.
         const int refreshes = (VxCommModbusMaster::VxCommRequestCount() + 1) % 16 == 0 ? 3 : 2;
-        DebugCapture debug;
+        LogCapture debug;
         r = master->VxCommExecuteRequest(4, 40001, 0, 1, 0, nullptr, buffer);
-        QCOMPARE(debug.count("Port is closed VxCommRefreshComPort"), refreshes);
+        QCOMPARE(debug.debugs.count("Port is closed VxCommRefreshComPort"), refreshes);
     }
     QCOMPARE(r, int(VxCommTimeout));
     QVERIFY(!master->VxCommIsUnitActive(1));
     QVERIFY(master->VxCommIsChannelOpen());
     const QStringList request{"1", "3", "0", "0", "0", "1", "132", "10"};
-    const QString port = m_pty->first();
+    const QString port = m_pty->path(0);
     QCOMPARE(health.size(), 3);
     QCOMPARE(QVariantList(health.at(0)),
              (QVariantList{3, 1, 1, port, "error Information\t-12\tcommunication timeout error   \t40001\tread failure",
@@ -377,13 +320,13 @@ void TestModbusRtu::portRefreshOnSixteenthRequest()
     // Run up to the request before the next multiple of 16.
     while (VxCommModbusMaster::VxCommRequestCount() % 16 != 15)
         QCOMPARE(master->VxCommExecuteRequest(4, 40001, 0, 1, 0, nullptr, buffer), 7);
-    DebugCapture debug;
+    LogCapture debug;
     QCOMPARE(master->VxCommExecuteRequest(4, 40003, 0, 1, 0, nullptr, buffer), 7);
     QCOMPARE(quint16(buffer[3] << 8 | buffer[4]), quint16(0x1002));
-    QCOMPARE(debug.count("Port is closed VxCommRefreshComPort"), 1);
+    QCOMPARE(debug.debugs.count("Port is closed VxCommRefreshComPort"), 1);
     QCOMPARE(master->VxCommExecuteRequest(4, 40004, 0, 1, 0, nullptr, buffer), 7);
     QCOMPARE(quint16(buffer[3] << 8 | buffer[4]), quint16(0x1003));
-    QCOMPARE(debug.count("Port is closed VxCommRefreshComPort"), 1);
+    QCOMPARE(debug.debugs.count("Port is closed VxCommRefreshComPort"), 1);
     QVERIFY(master->VxCommIsChannelOpen());
 }
 
@@ -395,21 +338,7 @@ void TestModbusRtu::twoThreadsShareMaster()
     master->VxCommSetDelay(2);
     constexpr int Rounds = 20;
     std::atomic<int> failures{0};
-    auto worker = [&](quint32 first) {
-        for (int i = 0; i < Rounds; ++i) {
-            quint8 buffer[64];
-            const quint32 reg = first + quint32(i);
-            master->VxCommLock();
-            int r = -100;
-            if (master->VxCommIsUnitConnected(1)) {
-                master->VxCommSetUnitId(1);
-                r = master->VxCommExecuteRequest(4, reg, 0, 2, 0, nullptr, buffer);
-            }
-            master->VxCommUnlock();
-            if (r != 9 || quint16(buffer[3] << 8 | buffer[4]) != 0x1000 + reg - 40001)
-                ++failures;
-        }
-    };
+    auto worker = [&](quint32 first) { readHoldingPairs(*master, first, Rounds, 9, failures); };
     std::unique_ptr<QThread> a(QThread::create(worker, 40001u));
     std::unique_ptr<QThread> b(QThread::create(worker, 40501u));
     a->start();
@@ -427,15 +356,15 @@ void TestModbusRtu::severalUnitsOnOneLine()
 {
     PeerProcess pymodbus;
     QVERIFY2(pymodbus.start(systemPython(),
-                            {QStringLiteral(VELKOR_SOURCE_DIR "/tests/comm/peers/rtu_multidrop.py"), m_pty->second()},
+                            {QStringLiteral(VELKOR_SOURCE_DIR "/tests/comm/peers/rtu_multidrop.py"), m_pty->path(1)},
                             QRegularExpression(QStringLiteral("^ready$")), 15000),
              qPrintable(pymodbus.errorText()));
     VxCommModbusMaster master(VxCommRS485);
-    QCOMPARE(master.VxCommOpenSerialPort(m_pty->first(), 9600, "N,8,1"), 1);
+    QCOMPARE(master.VxCommOpenSerialPort(m_pty->path(0), 9600, "N,8,1"), 1);
     master.VxCommSetRetryMode(1);
     for (int unit = 1; unit <= 3; ++unit) {
         master.VxCommSetUnitInfo(QString::number(unit), QStringLiteral("connect"), 1);
-        QCOMPARE(master.VxCommOpenSerialPort(m_pty->first(), 9600, "N,8,1"), 1);
+        QCOMPARE(master.VxCommOpenSerialPort(m_pty->path(0), 9600, "N,8,1"), 1);
     }
     QCOMPARE(master.VxCommNoOfConnectedUnits(), 3);
 
@@ -486,7 +415,7 @@ void TestModbusRtu::floodIsCutAtBuffer()
     auto master = makeMaster();
     QVERIFY(master);
     master->VxCommSetRetryMode(2);
-    const QString other = m_pty->second();
+    const QString other = m_pty->path(1);
     std::unique_ptr<QThread> flooder(QThread::create([other] {
         const int fd = ::open(QFile::encodeName(other).constData(), O_RDWR | O_NOCTTY);
         if (fd < 0)

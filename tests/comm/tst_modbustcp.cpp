@@ -1,6 +1,7 @@
 // Modbus TCP transactions through VxCommExecuteRequest against the
 // libmodbus slave of tests/comm/peers.
 #include "CommPeers.h"
+#include "ModbusCases.h"
 #include "VxCommModbusMaster.h"
 #include "VxCommTcpClient.h"
 
@@ -75,10 +76,7 @@ void TestModbusTcp::cleanup()
 
 bool TestModbusTcp::startPeer(const QStringList &faults)
 {
-    if (m_peer->startTcp(m_ip, m_port, faults))
-        return true;
-    qWarning() << m_peer->errorText();
-    return false;
+    return m_peer->startTcp(m_ip, m_port, faults);
 }
 
 std::unique_ptr<VxCommModbusMaster> TestModbusTcp::makeMaster()
@@ -94,51 +92,12 @@ std::unique_ptr<VxCommModbusMaster> TestModbusTcp::makeMaster()
 
 void TestModbusTcp::roundTrip_data()
 {
-    QTest::addColumn<int>("table");
-    QTest::addColumn<uint>("readNo");
-    QTest::addColumn<uint>("writeNo");
-    QTest::addColumn<uint>("readQty");
-    QTest::addColumn<uint>("writeQty");
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<QString>("request");  // as the slave received it, MBAP header included
-    QTest::addColumn<QString>("reply");    // as the caller receives it, from the unit id on
-    QTest::addColumn<QString>("state");    // the slave's written range afterwards
-
-    // Slave contents: coil n on when (n - 1) % 3 == 0, discrete input n on
-    // when (n - 10001) is even, holding register n = 0x1000 + n - 40001,
-    // input register n = 0x2000 + n - 30001.
-    const QByteArray none;
-    QTest::newRow("fc1") << 1 << 1u << 0u << 10u << 0u << none
-                         << "00 01 00 00 00 06 01 01 00 00 00 0a" << "01 01 02 49 02" << "";
-    QTest::newRow("fc2") << 2 << 10001u << 0u << 9u << 0u << none
-                         << "00 01 00 00 00 06 01 02 00 00 00 09" << "01 02 02 55 01" << "";
-    QTest::newRow("fc3") << 4 << 40011u << 0u << 3u << 0u << none
-                         << "00 01 00 00 00 06 01 03 00 0a 00 03" << "01 03 06 10 0a 10 0b 10 0c" << "";
-    QTest::newRow("fc4") << 3 << 30006u << 0u << 2u << 0u << none
-                         << "00 01 00 00 00 06 01 04 00 05 00 02" << "01 04 04 20 05 20 06" << "";
-    QTest::newRow("fc5 on") << 1 << 0u << 8u << 0u << 1u << QByteArray("\x01\x00", 2)
-                            << "00 01 00 00 00 06 01 05 00 07 ff 00" << "01 05 00 07 ff 00" << "coil 7 1";
-    QTest::newRow("fc5 off") << 1 << 0u << 1u << 0u << 1u << QByteArray("\x00\x00", 2)
-                             << "00 01 00 00 00 06 01 05 00 00 00 00" << "01 05 00 00 00 00" << "coil 0 0";
-    QTest::newRow("fc6") << 4 << 0u << 40021u << 0u << 1u << QByteArray("\x34\x12", 2)
-                         << "00 01 00 00 00 06 01 06 00 14 12 34" << "01 06 00 14 12 34" << "hr 20 4660";
-    QTest::newRow("fc15") << 1 << 0u << 101u << 0u << 4u << QByteArray("\x05", 1)
-                          << "00 01 00 00 00 08 01 0f 00 64 00 04 01 05" << "01 0f 00 64 00 04" << "coil 100 1 0 1 0";
-    QTest::newRow("fc16") << 4 << 0u << 40031u << 0u << 3u << QByteArray("\x01\x00\x02\x00\xcd\xab", 6)
-                          << "00 01 00 00 00 0d 01 10 00 1e 00 03 06 00 01 00 02 ab cd" << "01 10 00 1e 00 03"
-                          << "hr 30 1 2 43981";
-    QTest::newRow("fc23") << 4 << 40041u << 40051u << 2u << 2u << QByteArray("\x12\x34\x56\x78", 4)
-                          << "00 01 00 00 00 0f 01 17 00 28 00 02 00 32 00 02 04 12 34 56 78"
-                          << "01 17 04 10 28 10 29" << "hr 50 4660 22136";
+    addRoundTripData(true);
 }
 
 void TestModbusTcp::roundTrip()
 {
-    QFETCH(int, table);
-    QFETCH(uint, readNo);
-    QFETCH(uint, writeNo);
-    QFETCH(uint, readQty);
-    QFETCH(uint, writeQty);
+    const auto [table, readNo, writeNo, readQty, writeQty] = fetchRequest();
     QFETCH(QByteArray, data);
     QFETCH(QString, request);
     QFETCH(QString, reply);
@@ -320,11 +279,7 @@ void TestModbusTcp::replyBufferTooSmall()
 void TestModbusTcp::deviceBusy_data()
 {
     QTest::addColumn<QStringList>("faults");
-    QTest::addColumn<int>("table");
-    QTest::addColumn<uint>("readNo");
-    QTest::addColumn<uint>("writeNo");
-    QTest::addColumn<uint>("readQty");
-    QTest::addColumn<uint>("writeQty");
+    addRequestColumns();
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("requests"); // seen by the slave
@@ -352,11 +307,7 @@ void TestModbusTcp::deviceBusy_data()
 void TestModbusTcp::deviceBusy()
 {
     QFETCH(QStringList, faults);
-    QFETCH(int, table);
-    QFETCH(uint, readNo);
-    QFETCH(uint, writeNo);
-    QFETCH(uint, readQty);
-    QFETCH(uint, writeQty);
+    const auto [table, readNo, writeNo, readQty, writeQty] = fetchRequest();
     QFETCH(QByteArray, data);
     QFETCH(int, result);
     QFETCH(int, requests);
@@ -447,22 +398,7 @@ void TestModbusTcp::twoThreadsShareMaster()
     QVERIFY(master);
     constexpr int Rounds = 25;
     std::atomic<int> failures{0};
-    auto worker = [&](quint32 first) {
-        for (int i = 0; i < Rounds; ++i) {
-            quint8 buffer[64];
-            const quint32 reg = first + quint32(i);
-            master->VxCommLock();
-            int r = -100;
-            if (master->VxCommIsUnitConnected(1)) {
-                master->VxCommSetUnitId(1);
-                r = master->VxCommExecuteRequest(4, reg, 0, 2, 0, nullptr, buffer);
-            }
-            master->VxCommUnlock();
-            const quint16 value = quint16(buffer[3] << 8 | buffer[4]);
-            if (r != 7 || value != 0x1000 + reg - 40001)
-                ++failures;
-        }
-    };
+    auto worker = [&](quint32 first) { readHoldingPairs(*master, first, Rounds, 7, failures); };
     std::unique_ptr<QThread> a(QThread::create(worker, 40001u));
     std::unique_ptr<QThread> b(QThread::create(worker, 40501u));
     a->start();

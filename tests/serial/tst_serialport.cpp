@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "PtyPair.h"
 #include "QextSerialPort.h"
 
@@ -12,36 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Collects the debug and warning lines logged while it exists.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    QStringList warnings;
-    QStringList debugs;
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type == QtWarningMsg)
-            s_current->warnings << text;
-        else if (type == QtDebugMsg)
-            s_current->debugs << text;
-    }
-    static LogCapture *s_current;
-    QtMessageHandler m_previous = nullptr;
-};
-LogCapture *LogCapture::s_current = nullptr;
 
 // Reads as the serial transport does: poll the count, read that many.
 QByteArray collect(QextSerialPort &port, int count, int timeoutMs = 5000)

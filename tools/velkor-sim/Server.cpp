@@ -252,19 +252,22 @@ void SimTcpEndpoint::run()
 SimRtuEndpoint::~SimRtuEndpoint()
 {
     join();
-    if (m_modbus)
-        modbus_close(m_modbus);
-    if (m_slaveFd >= 0)
-        ::close(m_slaveFd);
+    closePty();
 }
 
 SimRtuLineEndpoint::~SimRtuLineEndpoint()
 {
     join();
+    closePty();
+}
+
+void SimEndpoint::closePty()
+{
     if (m_modbus)
         modbus_close(m_modbus);
     if (m_slaveFd >= 0)
         ::close(m_slaveFd);
+    m_slaveFd = -1;
 }
 
 bool SimEndpoint::openPty(QString *error)

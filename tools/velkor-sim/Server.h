@@ -58,6 +58,8 @@ protected:
     // Opens the master side of a new pseudo-terminal pair through libmodbus
     // and holds the terminal side open; sets m_modbus and m_pty.
     bool openPty(QString *error);
+    // Closes both sides opened by openPty; the thread must have ended.
+    void closePty();
 
     SimContext &m_ctx;
     QString m_pty;

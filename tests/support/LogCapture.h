@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMutex>
+#include <QStringList>
+#include <QtGlobal>
+
+// Collects the debug and warning lines logged while it exists (from any
+// thread); installs its handler on construction and puts the previous one
+// back when destroyed.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    QStringList warnings;
+    QStringList debugs;
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text);
+    static LogCapture *s_current;
+    static QMutex s_mutex;
+    QtMessageHandler m_previous = nullptr;
+};
