@@ -138,7 +138,7 @@ struct CodeCase {
     const char *max;
 };
 
-struct RuleSpec {
+struct RuleEntry {
     int first = 0;
     int last = 0;
     Kind kind = Kind::Fixed;
@@ -156,65 +156,65 @@ struct RuleSpec {
     int group = -1;     // Selector
 };
 
-RuleSpec fixed(int first, int last, const char *min, const char *max)
+RuleEntry fixed(int first, int last, const char *min, const char *max)
 {
-    RuleSpec r;
+    RuleEntry r;
     r.first = first, r.last = last, r.kind = Kind::Fixed, r.min = min, r.max = max;
     return r;
 }
 
-RuleSpec codeChoice(int pos, int partner, std::vector<CodeCase> cases, const char *otherMin = nullptr,
+RuleEntry codeChoice(int pos, int partner, std::vector<CodeCase> cases, const char *otherMin = nullptr,
                     const char *otherMax = nullptr)
 {
-    RuleSpec r;
+    RuleEntry r;
     r.first = r.last = pos, r.kind = Kind::CodeChoice, r.needs = {partner}, r.partner = partner;
     r.cases = std::move(cases), r.min = otherMin, r.max = otherMax;
     return r;
 }
 
 // Maximum factor x S; with `source` the maximum is that entry's text unless its code is 0.
-RuleSpec speed(int first, int last, std::vector<int> needs, double factor, MinForm minForm, Fallback fallback,
+RuleEntry speed(int first, int last, std::vector<int> needs, double factor, MinForm minForm, Fallback fallback,
                int source = -1)
 {
-    RuleSpec r;
+    RuleEntry r;
     r.first = first, r.last = last, r.kind = Kind::Speed, r.needs = std::move(needs);
     r.factor = factor, r.minForm = minForm, r.fallback = fallback, r.source = source;
     return r;
 }
 
-RuleSpec currentCap(int pos, int partner, double factor, int cap)
+RuleEntry currentCap(int pos, int partner, double factor, int cap)
 {
-    RuleSpec r;
+    RuleEntry r;
     r.first = r.last = pos, r.kind = Kind::CurrentCap, r.needs = {partner};
     r.partner = partner, r.factor = factor, r.cap = cap;
     return r;
 }
 
-RuleSpec belowEntry(int pos, int selector, int selectCode, int source, int offset)
+RuleEntry belowEntry(int pos, int selector, int selectCode, int source, int offset)
 {
-    RuleSpec r;
+    RuleEntry r;
     r.first = r.last = pos, r.kind = Kind::BelowEntry, r.needs = {source, selector};
     r.partner = selector, r.selectCode = selectCode, r.source = source, r.factor = offset;
     return r;
 }
 
-RuleSpec zeroToText(int pos, std::vector<int> needs, int source)
+RuleEntry zeroToText(int pos, std::vector<int> needs, int source)
 {
-    RuleSpec r;
+    RuleEntry r;
     r.first = r.last = pos, r.kind = Kind::ZeroToText, r.needs = std::move(needs), r.source = source;
     return r;
 }
 
-RuleSpec special(int first, int last, Kind kind, std::vector<int> needs = {})
+RuleEntry special(int first, int last, Kind kind, std::vector<int> needs = {})
 {
-    RuleSpec r;
+    RuleEntry r;
     r.first = first, r.last = last, r.kind = kind, r.needs = std::move(needs);
     return r;
 }
 
-RuleSpec selector(int first, int last, int group)
+RuleEntry selector(int first, int last, int group)
 {
-    RuleSpec r;
+    RuleEntry r;
     r.first = first, r.last = last, r.kind = Kind::Selector, r.group = group;
     return r;
 }
@@ -268,9 +268,9 @@ const std::array<SelectorRange, 22> selectorRanges = {{
     {MaxSource::NoRange, nullptr, UnsignedMin::Zero},         // 21
 }};
 
-const std::vector<RuleSpec> &ruleTable()
+const std::vector<RuleEntry> &ruleTable()
 {
-    static const std::vector<RuleSpec> table = {
+    static const std::vector<RuleEntry> table = {
         special(7, 7, Kind::Reference, {0, 1, 5, 8, 9, 11, 12, 20, 26}),
         codeChoice(11, PosRefSelector, {{{1, 2, 4, 5}, "0.000", "10000"}, {{0, 3, 6}, "-10000", "10000"}}),
         fixed(12, 14, "0.000", "10000"),
@@ -295,9 +295,9 @@ const std::vector<RuleSpec> &ruleTable()
     return table;
 }
 
-const RuleSpec *ruleAt(int position)
+const RuleEntry *ruleAt(int position)
 {
-    for (const RuleSpec &r : ruleTable())
+    for (const RuleEntry &r : ruleTable())
         if (position >= r.first && position <= r.last)
             return &r;
     return nullptr;
@@ -306,7 +306,7 @@ const RuleSpec *ruleAt(int position)
 // ---------------------------------------------------------------------------
 // Rules.
 
-Limits speedRule(const RuleSpec &r, const Reader &in)
+Limits speedRule(const RuleEntry &r, const Reader &in)
 {
     const Limits fallback = r.fallback == Fallback::ZeroAndField7
                                 ? Limits::pair(QStringLiteral("0"), in.field(7))
@@ -320,7 +320,7 @@ Limits speedRule(const RuleSpec &r, const Reader &in)
     return Limits::pair(r.minForm == MinForm::NegatedMax ? negated(max) : QStringLiteral("0"), max);
 }
 
-Limits referenceRule(const RuleSpec &r, const Reader &in, Operation op)
+Limits referenceRule(const RuleEntry &r, const Reader &in, Operation op)
 {
     const bool check = op == Operation::Check;
     if (!in.hasAll(r.needs))
@@ -366,7 +366,7 @@ Limits maxSpeedRule(const Reader &in)
     return Limits::pair(min, max);
 }
 
-Limits stepsRule(const RuleSpec &r, const Reader &in, const Context &ctx, Operation op)
+Limits stepsRule(const RuleEntry &r, const Reader &in, const Context &ctx, Operation op)
 {
     const bool check = op == Operation::Check;
     if (!in.hasAll(r.needs))
@@ -408,7 +408,7 @@ Limits stepsRule(const RuleSpec &r, const Reader &in, const Context &ctx, Operat
     return Limits::pair(in.text(PosRefMinimum), in.text(PosRefMaximum));
 }
 
-Limits selectorRule(const RuleSpec &r, const Reader &in, Operation op)
+Limits selectorRule(const RuleEntry &r, const Reader &in, Operation op)
 {
     const SelectorGroup &g = selectorGroups.at(static_cast<size_t>(r.group));
     if (!in.hasAll({g.selector, g.sign, PosMaxSpeed}))
@@ -468,7 +468,7 @@ bool hasRule(int position) { return ruleAt(position) != nullptr; }
 
 Limits evaluate(int position, const Context &ctx, Operation op)
 {
-    const RuleSpec *r = ruleAt(position);
+    const RuleEntry *r = ruleAt(position);
     if (!r || !ctx.item || ctx.column < 4 || ctx.column > 7)
         return Limits::defaultPair();
     const Reader in(ctx);
