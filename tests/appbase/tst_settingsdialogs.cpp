@@ -68,6 +68,7 @@ private slots:
     void commDelayCheck();
     void commRefusedDelayKeepsNewRetryCount();
     void commCancelRestoresEverything();
+    void commTitleBarCloseKeepsWithoutCopy();
     void commSettersAndLimits();
 
     void customerFreeTextRefused();
@@ -341,6 +342,32 @@ void TstSettingsDialogs::commCancelRestoresEverything()
     QCOMPARE(c.MessageDelay(), 40u);
     QCOMPARE(c.IsRetryEnabled(), true);
     QVERIFY(!child<QCheckBox>(&c, "retryBox")->isVisible());
+}
+
+void TstSettingsDialogs::commTitleBarCloseKeepsWithoutCopy()
+{
+    ScriptedPrompt prompt;
+    CommSettings c;
+    QSignalSpy okSig(&c, &CommSettings::vxUISigCommOkClicked);
+    QSignalSpy cancelSig(&c, &CommSettings::vxUISigCommCancelClicked);
+    c.show();
+    child<QSpinBox>(&c, "retryCountSpin")->setValue(5);
+    child<QLineEdit>(&c, "delayEdit")->setText("10");
+    QTest::mouseClick(child<QCheckBox>(&c, "continueOnFaultBox"), Qt::LeftButton);
+    QVERIFY(c.close());
+    // Closed from the title bar: the controls keep what was entered, unchecked.
+    QCOMPARE(c.RetryCount(), 5u);
+    QCOMPARE(c.MessageDelay(), 10u);
+    QVERIFY(!c.IsContinueOnFault());
+    QCOMPARE(okSig.count() + cancelSig.count(), 0);
+    QVERIFY(prompt.calls().isEmpty());
+
+    // No copy was taken: Cancel puts back the built-in values.
+    c.show();
+    c.vxUSlotICancelBtnReleased();
+    QCOMPARE(c.RetryCount(), 2u);
+    QCOMPARE(c.MessageDelay(), 70u);
+    QVERIFY(c.IsContinueOnFault());
 }
 
 void TstSettingsDialogs::commSettersAndLimits()
