@@ -58,13 +58,14 @@ const QStringList &allMarkers()
     return markers;
 }
 
+// A line that starts or ends a section as the writer writes it: the marker
+// alone in the first field, or one of the two markers that run straight into
+// their first header field. Free text that merely contains a marker is data.
 bool isMarker(const QString &field0)
 {
-    for (const QString &m : allMarkers()) {
-        if (field0.contains(m))
-            return true;
-    }
-    return false;
+    if (field0.startsWith(QLatin1String(kOscilloscope)) || field0.startsWith(QLatin1String(kCustomer)))
+        return true;
+    return allMarkers().contains(field0);
 }
 
 // ---- writing ---------------------------------------------------------------

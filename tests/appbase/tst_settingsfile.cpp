@@ -191,6 +191,7 @@ private slots:
     void reader_data();
     void reader();
     void freeTextCannotBreakTheFormat();
+    void markerTextInFreeTextIsData();
     void missingFileLeavesRecordAndSaysNothing();
     void writeFailureIsReportedAndKeepsOldFile_data();
     void writeFailureIsReportedAndKeepsOldFile();
@@ -456,6 +457,21 @@ void TstSettingsFile::freeTextCannotBreakTheFormat()
     expected.oscUnits[0].unitInfo1 = "VX400";
     expected.lastConfig[0].value = "192.168.1.17 ";
     COMPARE_RECORDS(read, expected);
+}
+
+void TstSettingsFile::markerTextInFreeTextIsData()
+{
+    SettingsRecord r = fullRecord();
+    r.customerInfo.companyName = "[Language] Services";
+    r.customerInfo.street1 = "[LAST CONFIG START]";
+    r.favourites[0].params[0].name = "[FAVOURITES SETA END] speed";
+    r.favourites[1].name = "[OSCILLOSCOPE PARAMS START]";
+    r.oscUnits[0].params[0].name = "[UNIT INFORMATION START] speed";
+    r.lastConfig[0].key = "IP [COMMUNICATION SETTINGS START]";
+    QCOMPARE(writeSettingsFile(r), 1);
+    SettingsRecord read;
+    QVERIFY(readSettingsFile(read));
+    COMPARE_RECORDS(read, r);
 }
 
 void TstSettingsFile::missingFileLeavesRecordAndSaysNothing()
