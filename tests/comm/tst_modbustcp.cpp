@@ -142,26 +142,35 @@ void TestModbusTcp::roundTrip()
 void TestModbusTcp::failures_data()
 {
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("table");
     QTest::addColumn<bool>("write");
+    QTest::addColumn<uint>("quantity");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("reply"); // caller's buffer afterwards, empty: untouched
 
-    QTest::newRow("no reply") << "noreply" << false << int(VxCommTimeout) << "";
-    QTest::newRow("late reply") << "late:400" << false << int(VxCommTimeout) << "";
-    QTest::newRow("wrong unit id") << "unit" << false << int(VxCommInvalidUnitId) << "";
-    QTest::newRow("wrong function code") << "function" << false << int(VxCommInvalidFunctionCode) << "";
-    QTest::newRow("wrong transaction id") << "tid" << false << int(VxCommInvalidTransactionId) << "";
-    QTest::newRow("wrong length") << "short" << false << int(VxCommInvalidLength) << "";
-    QTest::newRow("exception to a read") << "exception:2" << false << int(VxCommExceptionReply) << "";
-    QTest::newRow("exception to a write") << "exception:4" << true << int(VxCommExceptionReply) << "";
-    QTest::newRow("split in the header") << "split:3:100" << false << 5 << "01 03 02 10 00";
-    QTest::newRow("split in the data") << "split:10:100" << false << 5 << "01 03 02 10 00";
+    QTest::newRow("no reply") << "noreply" << 4 << false << 1u << int(VxCommTimeout) << "";
+    QTest::newRow("late reply") << "late:400" << 4 << false << 1u << int(VxCommTimeout) << "";
+    QTest::newRow("wrong unit id") << "unit" << 4 << false << 1u << int(VxCommInvalidUnitId) << "";
+    QTest::newRow("wrong function code") << "function" << 4 << false << 1u << int(VxCommInvalidFunctionCode) << "";
+    QTest::newRow("wrong transaction id") << "tid" << 4 << false << 1u << int(VxCommInvalidTransactionId) << "";
+    QTest::newRow("wrong length") << "short" << 4 << false << 1u << int(VxCommInvalidLength) << "";
+    QTest::newRow("exception to a read") << "exception:2" << 4 << false << 1u << int(VxCommExceptionReply) << "";
+    QTest::newRow("exception to a write") << "exception:4" << 4 << true << 1u << int(VxCommExceptionReply) << "";
+    // Exceptions to function codes other than 3 to 6 are exceptions too.
+    QTest::newRow("exception to a coil read") << "exception:2" << 1 << false << 1u << int(VxCommExceptionReply)
+                                              << "";
+    QTest::newRow("exception to a multiple-register write")
+        << "exception:3" << 4 << true << 2u << int(VxCommExceptionReply) << "";
+    QTest::newRow("split in the header") << "split:3:100" << 4 << false << 1u << 5 << "01 03 02 10 00";
+    QTest::newRow("split in the data") << "split:10:100" << 4 << false << 1u << 5 << "01 03 02 10 00";
 }
 
 void TestModbusTcp::failures()
 {
     QFETCH(QString, fault);
+    QFETCH(int, table);
     QFETCH(bool, write);
+    QFETCH(uint, quantity);
     QFETCH(int, result);
     QFETCH(QString, reply);
 
@@ -171,18 +180,21 @@ void TestModbusTcp::failures()
     master->VxCommSetRetryMode(2); // one attempt only
     quint8 buffer[16];
     memset(buffer, 0xEE, sizeof buffer);
-    const quint16 value = 0x55AA;
-    const int r = write ? master->VxCommExecuteRequest(4, 0, 40001, 0, 1, &value, buffer)
-                        : master->VxCommExecuteRequest(4, 40001, 0, 1, 0, nullptr, buffer);
+    const quint16 values[2] = {0x55AA, 0x0102};
+    const quint32 number = table == 1 ? 1 : 40001;
+    const int r = write ? master->VxCommExecuteRequest(table, 0, number, 0, quantity, values, buffer)
+                        : master->VxCommExecuteRequest(table, number, 0, quantity, 0, nullptr, buffer);
     QCOMPARE(r, result);
     if (reply.isEmpty())
         QCOMPARE(buffer[0], quint8(0xEE));
     else
         QCOMPARE(hexText(buffer, r), reply);
     QCOMPARE(master->VxCommIsUnitActive(1), r > 0 || r == VxCommExceptionReply);
-    if (r == VxCommExceptionReply)
-        QCOMPARE(hexText(master->VxCommReplyBuffer(), master->VxCommReceivedLength()),
-                 QStringLiteral("01 %1 0%2").arg(write ? "86" : "83", fault.right(1)));
+    if (r == VxCommExceptionReply) {
+        const quint8 exception[3] = {1, quint8(master->VxCommFrameFunctionCode() | 0x80),
+                                     quint8(fault.right(1).toInt())};
+        QCOMPARE(hexText(master->VxCommReplyBuffer(), master->VxCommReceivedLength()), hexText(exception, 3));
+    }
 }
 
 // The reports of one success, one exception, one time-out with its resend,
