@@ -67,6 +67,9 @@ public:
     // Register number in the numbering of ModbusDataType; "C" + digits is
     // resolved with CsvRegisterMask.
     int ModbusAddress() const;
+    // Table of ModbusDataType (1 coils .. 4 holding registers) of the
+    // register number; 0 when it lies in no table.
+    int ModbusTable() const;
 
     // --- decoding (register bytes -> display and raw value) ---
     // bytes holds byteCount bytes; nothing beyond them is read.
