@@ -73,6 +73,7 @@ private slots:
     void findItemByMenu();
     void dependentListAndPoleRule();
     void viewState();
+    void removedRowsAreForgotten();
     void reportsNeedInstalledBuilder();
 
     // language switch
@@ -727,6 +728,37 @@ void TstTreeModel::viewState()
     QCOMPARE(model->ExpandedCollapsedList(1), QList<QModelIndex>({y}));
     model->UpdateExpandedState(y, 2);
     QVERIFY(model->ExpandedCollapsedList(2).isEmpty());
+}
+
+void TstTreeModel::removedRowsAreForgotten()
+{
+    auto model = load(fixture("VXD_V1.05.csv"), 0, false);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QModelIndex setup = model->index(0, 0);
+    QVERIFY(model->IsUnitNameItem(model->indexOfItem(byCode(*model, "16"), 4)));
+    // "2" holds the motor-pole items, "3" the status item "39N", "1" the unit name.
+    QVERIFY(model->removeRows(1, 2));
+    QVERIFY(model->removeRows(0, model->rowCount(setup), setup));
+    QVERIFY(!model->GenPolesFreqItem());
+    QVERIFY(!model->GenPolesSpeedItem());
+    QVERIFY(!model->PolesItem());
+    QString name = "kept";
+    QVERIFY(!model->UnitNameValue(name));
+    QCOMPARE(name, QString("kept"));
+    QCOMPARE(model->DepPrmItemList.size(), 59);
+    for (int position : {1, 4, 5, 7, 41})
+        QVERIFY(!model->DepPrmItemList.at(position));
+    QCOMPARE(model->DepPrmItemList.at(58), byCode(*model, "721"));
+    ModbusRequestList request;
+    QVERIFY(!model->DepItemWriteRequest(41, request, 4));
+    QVERIFY(!model->DepItemWriteRequest(1, request, 4));
+
+    // Nothing reaches the removed items any more.
+    const uchar data[12] = {0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6};
+    model->UpdateItemFromRead(40102, data, 2, 4);
+    model->set39Nval(data, 12);
+    QVERIFY(!model->FindItemByMenu("222"));
+    QVERIFY(model->FindItemByMenu("72"));
 }
 
 void TstTreeModel::reportsNeedInstalledBuilder()
