@@ -84,7 +84,8 @@ public:
     bool UpdateFormatColumn(int column, const QVariant &value);
     void MarkChangedColumns();
     // False when value, entered into value column column, cannot be turned
-    // into a raw value (an "E" number outside the register format).
+    // into a raw value (an "E" number outside the register format, a time or
+    // date with too few parts).
     bool AcceptsEntry(int column, const QVariant &value) const;
 
     // --- requests ---

@@ -69,6 +69,8 @@ private slots:
     void headerAndShape();
     void flagsAndRoles();
     void setDataRoles();
+    void setDataRefusesWhatCannotBeWritten_data();
+    void setDataRefusesWhatCannotBeWritten();
     void findItemByMenu_data();
     void findItemByMenu();
     void dependentListAndPoleRule();
@@ -631,6 +633,39 @@ void TstTreeModel::setDataRoles()
     // The edit path reports failure and still signals.
     QVERIFY(!model->setData(QModelIndex(), "x"));
     QCOMPARE(written.count(), 4);
+}
+
+void TstTreeModel::setDataRefusesWhatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("raw");   // raw column after the edit
+    QTest::newRow("time") << "1A" << "12:30:05" << true << "12:30:05";
+    QTest::newRow("time of two parts") << "1A" << "12:30" << false << "";
+    QTest::newRow("tenths") << "14" << "1:30:05.5" << true << "1:30:55";
+    QTest::newRow("tenths of two parts") << "14" << "1:30" << false << "01:30:50";
+    QTest::newRow("tenths beyond any register") << "14" << "1:30:1e300" << false << "01:30:50";
+    QTest::newRow("date") << "15" << "2024-02-29" << true << "24:02:29";
+    QTest::newRow("date of two parts") << "15" << "2024-02" << false << "18:05:21";
+    QTest::newRow("E beyond the format") << "12" << "1e12" << false << QString::number(0xF87D);
+}
+
+void TstTreeModel::setDataRefusesWhatCannotBeWritten()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    QFETCH(QString, raw);
+    auto model = load(fixture("VXD_V1.05.csv"));
+    TreeItem *item = byCode(*model, code);
+    const QString before = item->data(4).toString();
+    QSignalSpy written(model.get(), &TreeModel::CnfWritedata);
+    // What is shown is what will be written: a value without a raw value is not stored.
+    QCOMPARE(model->setData(model->indexOfItem(item, 4), value), accepted);
+    QCOMPARE(item->data(4).toString(), accepted ? value : before);
+    QCOMPARE(item->data(8).toString(), raw);
+    QCOMPARE(written.count(), 1);
 }
 
 void TstTreeModel::findItemByMenu_data()
