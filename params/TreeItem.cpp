@@ -229,6 +229,11 @@ int tableOf(int address)
 
 } // namespace
 
+int TreeItem::ModbusTable() const
+{
+    return tableOf(ModbusAddress());
+}
+
 bool TreeItem::ModbusWriteRequest(ModbusRequestList &list, int column) const
 {
     list.clear();

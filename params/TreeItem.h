@@ -67,6 +67,9 @@ public:
     // Register number in the numbering of ModbusDataType; "C" + digits is
     // resolved with CsvRegisterMask.
     int ModbusAddress() const;
+    // Table of ModbusDataType (1 coils .. 4 holding registers) of the
+    // register number; 0 when it lies in no table.
+    int ModbusTable() const;
 
     // --- decoding (register bytes -> display and raw value) ---
     // bytes holds byteCount bytes; nothing beyond them is read.
@@ -81,7 +84,8 @@ public:
     bool UpdateFormatColumn(int column, const QVariant &value);
     void MarkChangedColumns();
     // False when value, entered into value column column, cannot be turned
-    // into a raw value (an "E" number outside the register format).
+    // into a raw value (an "E" number outside the register format, a time or
+    // date with too few parts).
     bool AcceptsEntry(int column, const QVariant &value) const;
 
     // --- requests ---

@@ -11,6 +11,8 @@
 namespace {
 
 const QString kInvalid = QStringLiteral("Invalid");
+// Largest tenths count an entered time may give (it is written as an integer).
+constexpr double kMaxTenths = 1e15;
 
 // "721" and "81C" to "89C".
 bool isStatusMenu(const QString &code)
@@ -455,6 +457,20 @@ bool TreeItem::AcceptsEntry(int column, const QVariant &value) const
             return ok;
         }
         return true;
+    case ItemKindTime:
+        return !t.contains(QLatin1Char(':')) || t.split(QLatin1Char(':')).size() >= 3;
+    case ItemKindTimeTenths: {
+        if (!t.contains(QLatin1Char(':')))
+            return true;
+        const QStringList parts = t.split(QLatin1Char(':'));
+        if (parts.size() < 3)
+            return false;
+        const double tenths = std::floor(parts.at(2).toDouble() * 10.0);
+        return std::isfinite(tenths) && std::fabs(tenths) <= kMaxTenths;
+    }
+    case ItemKindDate:
+        return !t.contains(QLatin1Char('-'))
+               || QString(t).replace(QLatin1Char('-'), QLatin1Char(':')).split(QLatin1Char(':')).size() >= 3;
     default:
         return true;
     }
@@ -533,7 +549,7 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
         if (parts.size() < 3)
             return false;
         const double tenths = std::floor(parts.at(2).toDouble() * 10.0);
-        if (!std::isfinite(tenths) || std::fabs(tenths) > 1e15)
+        if (!std::isfinite(tenths) || std::fabs(tenths) > kMaxTenths)
             return false;
         parts[2] = QString::number(qint64(tenths));
         raw = parts.join(QLatin1Char(':'));

@@ -268,9 +268,27 @@ bool TreeModel::removeRows(int position, int rows, const QModelIndex &parent)
     if (position < 0 || rows < 1 || position + rows > parentItem->childCount())
         return false;
     beginRemoveRows(parent, position, position + rows - 1);
+    for (int row = position; row < position + rows; ++row)
+        forgetSubtree(parentItem->child(row));
     const bool result = parentItem->removeChildren(position, rows);
     endRemoveRows();
     return result;
+}
+
+void TreeModel::forgetSubtree(TreeItem *item)
+{
+    if (!item)
+        return;
+    for (TreeItem **remembered : {&genPolesFreqItem, &genPolesSpeedItem, &polesItem, &unitNameItem}) {
+        if (*remembered == item)
+            *remembered = nullptr;
+    }
+    for (TreeItem *&entry : DepPrmItemList) {
+        if (entry == item)
+            entry = nullptr;
+    }
+    for (int n = 0; n < item->childCount(); ++n)
+        forgetSubtree(item->child(n));
 }
 
 bool TreeModel::removeColumns(int position, int columns, const QModelIndex &parent)

@@ -176,6 +176,8 @@ private:
     int rulePosition(TreeItem *item, int column) const;
     QList<TreeItem *> polePartners(TreeItem *item) const;
     void failLoad(bool discardTree);
+    // Drops the remembered pointers into a subtree that is about to go.
+    void forgetSubtree(TreeItem *item);
     void emitItemsChanged(TreeItem *first, TreeItem *last);
     template <typename Visit>
     void walk(Visit visit, bool revisitOnReturn) const;

@@ -141,6 +141,10 @@ bool TreeModel::ChangedParameterList(QList<quint16> &registers, QList<QVariant> 
                 cls = 1;
             else
                 return;
+            // A register number in no table would be cut to 16 bits and land
+            // on another register.
+            if (item->ModbusTable() == 0)
+                return;
             ClassWrites &writes = classes[cls];
             const QString mode = item->field(25).isEmpty() ? QStringLiteral("N") : item->field(25);
             const quint16 address = quint16(item->ModbusAddress());

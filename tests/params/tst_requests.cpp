@@ -255,6 +255,9 @@ void TstRequests::writeBlocks_data()
         << menuRow("1", 1) + valueRow("11", 2, 40010, "x", "0") + valueRow("12", 2, 40011, "x", "")
                + valueRow("13", 2, 40012, "x", "3")
         << QList<Write>();
+    QTest::newRow("register in no table passed over")
+        << menuRow("1", 1) + valueRow("11", 2, 70001) + valueRow("12", 2, 50001) + valueRow("13", 2, 40010)
+        << QList<Write>{Write(40010, "1", 1), Write(41010, "2", 1), Write(42010, "3", 1), Write(43010, "4", 1)};
     QTest::newRow("blocks end at one request")
         << menuRow("1", 1) + valueRow("11", 2, 40001, "x", "1", "100") + valueRow("12", 2, 40101, "x", "1", "23")
                + valueRow("13", 2, 40124, "x", "1", "1")

@@ -69,10 +69,13 @@ private slots:
     void headerAndShape();
     void flagsAndRoles();
     void setDataRoles();
+    void setDataRefusesWhatCannotBeWritten_data();
+    void setDataRefusesWhatCannotBeWritten();
     void findItemByMenu_data();
     void findItemByMenu();
     void dependentListAndPoleRule();
     void viewState();
+    void removedRowsAreForgotten();
     void reportsNeedInstalledBuilder();
 
     // language switch
@@ -632,6 +635,39 @@ void TstTreeModel::setDataRoles()
     QCOMPARE(written.count(), 4);
 }
 
+void TstTreeModel::setDataRefusesWhatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("raw");   // raw column after the edit
+    QTest::newRow("time") << "1A" << "12:30:05" << true << "12:30:05";
+    QTest::newRow("time of two parts") << "1A" << "12:30" << false << "";
+    QTest::newRow("tenths") << "14" << "1:30:05.5" << true << "1:30:55";
+    QTest::newRow("tenths of two parts") << "14" << "1:30" << false << "01:30:50";
+    QTest::newRow("tenths beyond any register") << "14" << "1:30:1e300" << false << "01:30:50";
+    QTest::newRow("date") << "15" << "2024-02-29" << true << "24:02:29";
+    QTest::newRow("date of two parts") << "15" << "2024-02" << false << "18:05:21";
+    QTest::newRow("E beyond the format") << "12" << "1e12" << false << QString::number(0xF87D);
+}
+
+void TstTreeModel::setDataRefusesWhatCannotBeWritten()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    QFETCH(QString, raw);
+    auto model = load(fixture("VXD_V1.05.csv"));
+    TreeItem *item = byCode(*model, code);
+    const QString before = item->data(4).toString();
+    QSignalSpy written(model.get(), &TreeModel::CnfWritedata);
+    // What is shown is what will be written: a value without a raw value is not stored.
+    QCOMPARE(model->setData(model->indexOfItem(item, 4), value), accepted);
+    QCOMPARE(item->data(4).toString(), accepted ? value : before);
+    QCOMPARE(item->data(8).toString(), raw);
+    QCOMPARE(written.count(), 1);
+}
+
 void TstTreeModel::findItemByMenu_data()
 {
     QTest::addColumn<QString>("code");
@@ -727,6 +763,37 @@ void TstTreeModel::viewState()
     QCOMPARE(model->ExpandedCollapsedList(1), QList<QModelIndex>({y}));
     model->UpdateExpandedState(y, 2);
     QVERIFY(model->ExpandedCollapsedList(2).isEmpty());
+}
+
+void TstTreeModel::removedRowsAreForgotten()
+{
+    auto model = load(fixture("VXD_V1.05.csv"), 0, false);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QModelIndex setup = model->index(0, 0);
+    QVERIFY(model->IsUnitNameItem(model->indexOfItem(byCode(*model, "16"), 4)));
+    // "2" holds the motor-pole items, "3" the status item "39N", "1" the unit name.
+    QVERIFY(model->removeRows(1, 2));
+    QVERIFY(model->removeRows(0, model->rowCount(setup), setup));
+    QVERIFY(!model->GenPolesFreqItem());
+    QVERIFY(!model->GenPolesSpeedItem());
+    QVERIFY(!model->PolesItem());
+    QString name = "kept";
+    QVERIFY(!model->UnitNameValue(name));
+    QCOMPARE(name, QString("kept"));
+    QCOMPARE(model->DepPrmItemList.size(), 59);
+    for (int position : {1, 4, 5, 7, 41})
+        QVERIFY(!model->DepPrmItemList.at(position));
+    QCOMPARE(model->DepPrmItemList.at(58), byCode(*model, "721"));
+    ModbusRequestList request;
+    QVERIFY(!model->DepItemWriteRequest(41, request, 4));
+    QVERIFY(!model->DepItemWriteRequest(1, request, 4));
+
+    // Nothing reaches the removed items any more.
+    const uchar data[12] = {0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6};
+    model->UpdateItemFromRead(40102, data, 2, 4);
+    model->set39Nval(data, 12);
+    QVERIFY(!model->FindItemByMenu("222"));
+    QVERIFY(model->FindItemByMenu("72"));
 }
 
 void TstTreeModel::reportsNeedInstalledBuilder()
