@@ -291,8 +291,6 @@ void TestSimulator::exceptionReplyForChosenRegisters()
 void TestSimulator::noReplyAndLateReply()
 {
     setControl("noreply,unit=1,reg=40002,times=1\nlate=300,unit=1,reg=40003\n");
-    QElapsedTimer timer;
-    timer.start();
     const QVector<QJsonObject> results = runClient(transportArgs("tcp"), {
         read(1, 3, 40002, 1), read(1, 3, 40002, 1), read(1, 3, 40003, 1),
     });
@@ -301,7 +299,8 @@ void TestSimulator::noReplyAndLateReply()
     QVERIFY2(!results.at(0).value("ok").toBool() && !results.at(0).contains("exception"),
              QJsonDocument(results.at(0)).toJson().constData());   // timed out
     QCOMPARE(values(results.at(1)), QVector<int>{50});                  // times=1 used up
-    QCOMPARE(values(results.at(2)), QVector<int>{0xF80F});              // late, within the client's 1 s
+    QCOMPARE(values(results.at(2)), QVector<int>{0xF80F});              // late, within the client's 3 s
+    QVERIFY2(results.at(2).value("ms").toInt() >= 300, QJsonDocument(results.at(2)).toJson().constData());
     QFile log(m_log);
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
