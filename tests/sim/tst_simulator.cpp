@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 struct Read
@@ -81,6 +84,7 @@ private slots:
     void writesAreStored();
     void exceptionReplyForChosenRegisters();
     void noReplyAndLateReply();
+    void controlFileRewriteAtSameSizeAndTime();
     void requestLogRecordsRequests();
     void stopsAfterMaxSeconds();
     void stopsOnSigterm();
@@ -306,6 +310,26 @@ void TestSimulator::noReplyAndLateReply()
     const QString text = QString::fromUtf8(log.readAll());
     QVERIFY(text.contains(QRegularExpression("unit=1 id=1 fc=3 reg=40002 count=1 outcome=noreply\n")));
     QVERIFY(text.contains(QRegularExpression("unit=1 id=1 fc=3 reg=40003 count=1 outcome=late:300\\+ok\n")));
+}
+
+void TestSimulator::controlFileRewriteAtSameSizeAndTime()
+{
+    // A rule rewritten at the same size within one tick of the file system
+    // clock carries the old time stamp; the new rule still holds.
+    setControl("exception=2,unit=1,reg=40006\n");
+    QVector<QJsonObject> r = runClient(transportArgs("tcp"), {read(1, 3, 40006, 1)});
+    QVERIFY(!r.isEmpty());
+    QCOMPARE(r.at(0).value("exception").toInt(), 2);
+    const QByteArray path = QFile::encodeName(m_control);
+    struct stat before;
+    QVERIFY(::stat(path.constData(), &before) == 0);
+    setControl("exception=3,unit=1,reg=40006\n");
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    QVERIFY(::utimensat(AT_FDCWD, path.constData(), times, 0) == 0);
+    r = runClient(transportArgs("tcp"), {read(1, 3, 40006, 1)});
+    setControl("");
+    QVERIFY(!r.isEmpty());
+    QCOMPARE(r.at(0).value("exception").toInt(), 3);
 }
 
 void TestSimulator::requestLogRecordsRequests()
