@@ -5,7 +5,7 @@
 # simulator stops when it closes; otherwise the simulator runs until Ctrl-C.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build"
+build="$root/build-run"   # its own tree: a developer's build/ keeps its options
 
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" "$build" -DVELKOR_TESTS=OFF

@@ -6,4 +6,5 @@ bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" "$root/build-test" -DVELKOR_TESTS=ON -DVELKOR_SANITIZE=ON -DVELKOR_WERROR=ON
 cd "$root/build-test"
 jobs="$(nproc 2>/dev/null || echo 2)"
-ctest --output-on-failure --parallel "$jobs" --timeout 600
+# A tree without tests is a failure, not a pass.
+ctest --output-on-failure --parallel "$jobs" --timeout 600 --no-tests=error

@@ -5,9 +5,13 @@ relies on, the sections and their END markers, the parameter tree and its
 menu codes, register uniqueness and block sizes, the recording sections and
 the sample parameter file."""
 
+import filecmp
 import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import unittest
 
 DATA = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
@@ -589,6 +593,21 @@ class ParameterFile(unittest.TestCase):
                     if r[2].strip():
                         changed.add(n.code)
             self.assertGreaterEqual(len(changed), 5, changed)
+
+
+class Generator(unittest.TestCase):
+    def test_files_are_what_the_generator_writes(self):
+        """The generated files are edited through generate.py only: running
+        it again changes none of them."""
+        with tempfile.TemporaryDirectory() as tmp:
+            shutil.copy(os.path.join(DATA, "generate.py"), tmp)
+            subprocess.run([sys.executable, os.path.join(tmp, "generate.py")], check=True, timeout=60)
+            for folder in ("configData", "csv_file", "ParameterFiles"):
+                names = sorted(os.listdir(os.path.join(tmp, folder)))
+                self.assertTrue(names, folder)
+                match, mismatch, errors = filecmp.cmpfiles(
+                    os.path.join(DATA, folder), os.path.join(tmp, folder), names, shallow=False)
+                self.assertEqual(mismatch + errors, [], folder)
 
 
 if __name__ == "__main__":

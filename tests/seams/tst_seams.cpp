@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "ScriptedPrompt.h"
 #include "VxClock.h"
 #include "VxDataPaths.h"
@@ -13,6 +14,7 @@ private slots:
     void dataFoldersFollowTheBase();
     void promptFromWorkerReachesUiThread();
     void clockCanBeReplaced();
+    void logCapturesNest();
 };
 
 void TstSeams::dataFoldersFollowTheBase()
@@ -60,6 +62,20 @@ void TstSeams::clockCanBeReplaced()
     QCOMPARE(VxClock::now(), fixed);
     VxClock::setSource({});
     QVERIFY(qAbs(VxClock::now().secsTo(QDateTime::currentDateTime())) < 5);
+}
+
+void TstSeams::logCapturesNest()
+{
+    LogCapture outer;
+    {
+        LogCapture inner;
+        qWarning("inner");
+        QCOMPARE(inner.warnings, QStringList{"inner"});
+    }
+    qWarning("outer");
+    qDebug("after");
+    QCOMPARE(outer.warnings, QStringList{"outer"});
+    QCOMPARE(outer.debugs, QStringList{"after"});
 }
 
 QTEST_MAIN(TstSeams)

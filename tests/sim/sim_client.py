@@ -10,7 +10,8 @@ REQUESTS.json is a list of requests:
 Registers are numbered per table (coils 1.., discrete inputs 10001..,
 input registers 30001.., holding registers 40001..). Prints one JSON line
 per request: {"ok": true, "values": [...]}, {"ok": false, "exception": N}
-or {"ok": false, "error": "..."}.
+or {"ok": false, "error": "..."}, each with "ms", the milliseconds the
+request took.
 """
 import json
 import sys
@@ -18,6 +19,10 @@ import time
 
 from pymodbus.client import ModbusSerialClient, ModbusTcpClient
 from pymodbus.pdu import ExceptionResponse
+
+# Seconds a request waits for its reply: well above the simulator's late
+# replies, so that a loaded machine does not turn them into time-outs.
+TIMEOUT = 3
 
 BASE = {1: 1, 2: 10001, 3: 40001, 4: 30001, 5: 1, 6: 40001, 15: 1, 16: 40001}
 
@@ -59,10 +64,10 @@ def run(client, req):
 def main():
     args = sys.argv[1:]
     if args[0] == "--tcp":
-        client = ModbusTcpClient(args[1], port=int(args[2]), timeout=1, retries=0)
+        client = ModbusTcpClient(args[1], port=int(args[2]), timeout=TIMEOUT, retries=0)
         requests_file = args[3]
     elif args[0] == "--rtu":
-        client = ModbusSerialClient(port=args[1], baudrate=19200, timeout=1, retries=0)
+        client = ModbusSerialClient(port=args[1], baudrate=19200, timeout=TIMEOUT, retries=0)
         requests_file = args[2]
     else:
         sys.exit(__doc__)
@@ -76,10 +81,12 @@ def main():
             time.sleep(req["pause"])
             print(json.dumps({"ok": True, "values": []}), flush=True)
             continue
+        start = time.monotonic()
         try:
             result = run(client, req)
         except Exception as e:  # a timed-out request is a result, not a failure of the script
             result = {"ok": False, "error": repr(e)}
+        result["ms"] = round((time.monotonic() - start) * 1000)
         print(json.dumps(result), flush=True)
     client.close()
 

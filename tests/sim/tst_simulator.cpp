@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 struct Read
@@ -81,6 +84,7 @@ private slots:
     void writesAreStored();
     void exceptionReplyForChosenRegisters();
     void noReplyAndLateReply();
+    void controlFileRewriteAtSameSizeAndTime();
     void requestLogRecordsRequests();
     void stopsAfterMaxSeconds();
     void stopsOnSigterm();
@@ -291,8 +295,6 @@ void TestSimulator::exceptionReplyForChosenRegisters()
 void TestSimulator::noReplyAndLateReply()
 {
     setControl("noreply,unit=1,reg=40002,times=1\nlate=300,unit=1,reg=40003\n");
-    QElapsedTimer timer;
-    timer.start();
     const QVector<QJsonObject> results = runClient(transportArgs("tcp"), {
         read(1, 3, 40002, 1), read(1, 3, 40002, 1), read(1, 3, 40003, 1),
     });
@@ -301,12 +303,33 @@ void TestSimulator::noReplyAndLateReply()
     QVERIFY2(!results.at(0).value("ok").toBool() && !results.at(0).contains("exception"),
              QJsonDocument(results.at(0)).toJson().constData());   // timed out
     QCOMPARE(values(results.at(1)), QVector<int>{50});                  // times=1 used up
-    QCOMPARE(values(results.at(2)), QVector<int>{0xF80F});              // late, within the client's 1 s
+    QCOMPARE(values(results.at(2)), QVector<int>{0xF80F});              // late, within the client's 3 s
+    QVERIFY2(results.at(2).value("ms").toInt() >= 300, QJsonDocument(results.at(2)).toJson().constData());
     QFile log(m_log);
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     QVERIFY(text.contains(QRegularExpression("unit=1 id=1 fc=3 reg=40002 count=1 outcome=noreply\n")));
     QVERIFY(text.contains(QRegularExpression("unit=1 id=1 fc=3 reg=40003 count=1 outcome=late:300\\+ok\n")));
+}
+
+void TestSimulator::controlFileRewriteAtSameSizeAndTime()
+{
+    // A rule rewritten at the same size within one tick of the file system
+    // clock carries the old time stamp; the new rule still holds.
+    setControl("exception=2,unit=1,reg=40006\n");
+    QVector<QJsonObject> r = runClient(transportArgs("tcp"), {read(1, 3, 40006, 1)});
+    QVERIFY(!r.isEmpty());
+    QCOMPARE(r.at(0).value("exception").toInt(), 2);
+    const QByteArray path = QFile::encodeName(m_control);
+    struct stat before;
+    QVERIFY(::stat(path.constData(), &before) == 0);
+    setControl("exception=3,unit=1,reg=40006\n");
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    QVERIFY(::utimensat(AT_FDCWD, path.constData(), times, 0) == 0);
+    r = runClient(transportArgs("tcp"), {read(1, 3, 40006, 1)});
+    setControl("");
+    QVERIFY(!r.isEmpty());
+    QCOMPARE(r.at(0).value("exception").toInt(), 3);
 }
 
 void TestSimulator::requestLogRecordsRequests()

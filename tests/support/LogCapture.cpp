@@ -6,6 +6,7 @@ QMutex LogCapture::s_mutex;
 LogCapture::LogCapture()
 {
     QMutexLocker lock(&s_mutex);
+    m_outer = s_current;
     s_current = this;
     m_previous = qInstallMessageHandler(&LogCapture::handler);
 }
@@ -14,7 +15,7 @@ LogCapture::~LogCapture()
 {
     QMutexLocker lock(&s_mutex);
     qInstallMessageHandler(m_previous);
-    s_current = nullptr;
+    s_current = m_outer;
 }
 
 void LogCapture::handler(QtMsgType type, const QMessageLogContext &, const QString &text)

@@ -5,8 +5,10 @@
 #include <QtGlobal>
 
 // Collects the debug and warning lines logged while it exists (from any
-// thread); installs its handler on construction and puts the previous one
-// back when destroyed.
+// thread; read the lists once the logging threads are done); installs its
+// handler on construction and puts the previous one back when destroyed. A
+// capture made inside another one takes the lines while it exists, then the
+// outer one takes them again.
 class LogCapture
 {
 public:
@@ -23,4 +25,5 @@ private:
     static LogCapture *s_current;
     static QMutex s_mutex;
     QtMessageHandler m_previous = nullptr;
+    LogCapture *m_outer = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QTextStream>
-#include <sys/stat.h>
 
 bool SimFault::parse(const QString &rule, SimFault *fault, QString *error)
 {
@@ -82,24 +81,21 @@ bool SimFault::matches(const SimRequest &r) const
 
 void SimFaultTable::reloadControlFile()
 {
-    struct stat st;
-    if (::stat(m_controlPath.toLocal8Bit().constData(), &st) != 0) {
-        if (m_controlSize != -1) {
-            m_fromFile.clear();
-            m_controlSize = -1;
-        }
-        return;
-    }
-    if (st.st_mtim.tv_sec == m_controlStamp.tv_sec && st.st_mtim.tv_nsec == m_controlStamp.tv_nsec
-        && st.st_size == m_controlSize)
-        return;
-    m_controlStamp = st.st_mtim;
-    m_controlSize = st.st_size;
-    m_fromFile.clear();
+    // The content decides, not the time stamp: a rule rewritten within one
+    // tick of the file system clock and at the same size is still seen.
+    constexpr qint64 kMaxControlBytes = 1 << 20;
     QFile file(m_controlPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray text;
+    const bool present = file.open(QIODevice::ReadOnly);
+    if (present)
+        text = file.read(kMaxControlBytes);
+    if (present == m_controlPresent && text == m_controlText)
         return;
-    QTextStream in(&file);
+    m_controlPresent = present;
+    m_controlText = text;
+    m_fromFile.clear();
+    QTextStream in(&text, QIODevice::ReadOnly);
+    in.setCodec("UTF-8");
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
-#include <ctime>
 #include <mutex>
 
 // One request as the fault rules and the request log see it.
@@ -58,6 +58,6 @@ private:
     QVector<SimFault> m_fixed;
     QVector<SimFault> m_fromFile;
     QString m_controlPath;
-    struct timespec m_controlStamp = {0, 0};
-    long long m_controlSize = -1;
+    bool m_controlPresent = false;
+    QByteArray m_controlText;
 };

@@ -162,21 +162,28 @@ void SimEndpoint::handle(modbus_t *ctx, const uint8_t *query, int length, const 
         std::this_thread::sleep_for(std::chrono::milliseconds(d.lateMs));
         outcome = QStringLiteral("late:%1+").arg(d.lateMs);
     }
-    int exception = d.exception ? d.exception : validate(pdu, pduLength, r);
+    // Each line reaches the log before its reply leaves, so that a client
+    // holding a reply finds the request logged.
+    const int exception = d.exception ? d.exception : validate(pdu, pduLength, r);
     if (exception) {
-        modbus_reply_exception(ctx, query, unsigned(exception));
         m_ctx.log.write(m_name, r, outcome + QStringLiteral("exception:%1").arg(exception));
+        if (modbus_reply_exception(ctx, query, unsigned(exception)) < 0)
+            reportUnsent(r);
         return;
     }
-    int rc;
-    {
-        std::lock_guard<std::mutex> guard(unit.lock());
-        unit.refresh(m_ctx.seconds());
-        rc = modbus_reply(ctx, query, length, unit.mapping());
-        if (rc >= 0)
-            unit.afterWrite(r.function, r.first, r.count);
-    }
-    m_ctx.log.write(m_name, r, outcome + (rc > 0 || r.unitId == 0 ? QStringLiteral("ok") : QStringLiteral("send-failed")));
+    std::lock_guard<std::mutex> guard(unit.lock());
+    unit.refresh(m_ctx.seconds());
+    m_ctx.log.write(m_name, r, outcome + QStringLiteral("ok"));
+    // A write is applied to the image even when its reply cannot be sent.
+    if (modbus_reply(ctx, query, length, unit.mapping()) < 0)
+        reportUnsent(r);
+    unit.afterWrite(r.function, r.first, r.count);
+}
+
+void SimEndpoint::reportUnsent(const SimRequest &r) const
+{
+    fprintf(stderr, "velkor-sim: %s: reply to id %d fc %d reg %d not sent: %s\n", qPrintable(m_name), r.unitId,
+            r.function, r.first, modbus_strerror(errno));
 }
 
 // ---- TCP -----------------------------------------------------------------

@@ -55,6 +55,7 @@ protected:
     virtual void run() = 0;
     // Answers one request for unit received on ctx (or leaves it unanswered).
     void handle(modbus_t *ctx, const uint8_t *query, int length, const QString &kind, SimUnit &unit);
+    void reportUnsent(const SimRequest &r) const;
     // Opens the master side of a new pseudo-terminal pair through libmodbus
     // and holds the terminal side open; sets m_modbus and m_pty.
     bool openPty(QString *error);
