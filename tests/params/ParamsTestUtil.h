@@ -11,8 +11,20 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace ParamsTest {
+
+// Register words as they travel on the wire, high byte first.
+inline std::vector<uchar> words(const QList<int> &values)
+{
+    std::vector<uchar> bytes;
+    for (int w : values) {
+        bytes.push_back(uchar(w >> 8));
+        bytes.push_back(uchar(w));
+    }
+    return bytes;
+}
 
 inline QString fixture(const QString &name)
 {

@@ -88,16 +88,6 @@ QList<Write> writes(const TreeModel &model, bool onlyChanged = false)
     return result;
 }
 
-std::vector<uchar> words(const QList<int> &values)
-{
-    std::vector<uchar> bytes;
-    for (int w : values) {
-        bytes.push_back(uchar(w >> 8));
-        bytes.push_back(uchar(w));
-    }
-    return bytes;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Entry)

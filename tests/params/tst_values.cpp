@@ -32,16 +32,6 @@ std::unique_ptr<TreeItem> makeItem(const QString &fields, const QString &languag
     return std::make_unique<TreeItem>(genericLine(fields), lang, columns, kind);
 }
 
-std::vector<uchar> words(const QList<int> &values)
-{
-    std::vector<uchar> bytes;
-    for (int w : values) {
-        bytes.push_back(uchar(w >> 8));
-        bytes.push_back(uchar(w));
-    }
-    return bytes;
-}
-
 } // namespace
 
 class TstValues : public QObject
