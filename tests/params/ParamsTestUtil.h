@@ -15,6 +15,33 @@
 
 namespace ParamsTest {
 
+// One read of a Load from Drive: a block of the model's read plan, for one set.
+struct BlockRead
+{
+    TreeItem *anchor;
+    int child;
+    TreeItem *first;   // the block's first item, which gives its request
+    int set;           // 0 for set A to 3 for set D
+    int count;         // registers of the block
+};
+
+// The reads a Load from Drive makes: per block, set A only when the first
+// item's field 25 is "Y", all four sets when it is "N", none otherwise.
+inline QList<BlockRead> blockReads(const ReadBlockLists &blocks)
+{
+    QList<BlockRead> reads;
+    for (int i = 0; i < blocks.size(); ++i) {
+        TreeItem *anchor = blocks.anchors.at(i);
+        const int child = blocks.childIndexes.at(i);
+        TreeItem *first = child == ReadBlockLists::AnchorItself ? anchor : anchor->child(child);
+        const QString mode = first->field(25);
+        const int sets = mode == QLatin1String("Y") ? 1 : mode == QLatin1String("N") ? 4 : 0;
+        for (int set = 0; set < sets; ++set)
+            reads.append({anchor, child, first, set, blocks.registerCounts.at(i)});
+    }
+    return reads;
+}
+
 // Register words as they travel on the wire, high byte first.
 inline std::vector<uchar> words(const QList<int> &values)
 {

@@ -1,6 +1,7 @@
 // The model's read and write plans against a Modbus slave we did not write
 // (libmodbus), with a libmodbus client carrying out the transfers the way
 // the drive jobs do.
+#include "ParamsModbusUtil.h"
 #include "ParamsTestUtil.h"
 #include "PeerProcess.h"
 #include "ValueFetch.h"
@@ -97,28 +98,6 @@ private:
     QMutex m_mutex;
 };
 
-QByteArray replyBytes(const std::vector<uint16_t> &words)
-{
-    QByteArray bytes;
-    for (uint16_t w : words) {
-        bytes.append(char(w >> 8));
-        bytes.append(char(w & 0xFF));
-    }
-    return bytes;
-}
-
-// Reads count registers of the table at the register number; empty on failure.
-QByteArray readRegisters(modbus_t *client, int table, int number, int count)
-{
-    std::vector<uint16_t> words(static_cast<size_t>(count));
-    int rc = -1;
-    if (table == 4)
-        rc = modbus_read_registers(client, number - 40001, count, words.data());
-    else if (table == 3)
-        rc = modbus_read_input_registers(client, number - 30001, count, words.data());
-    return rc == count ? replyBytes(words) : QByteArray();
-}
-
 } // namespace
 
 class TstParamsModbus : public QObject
@@ -176,22 +155,15 @@ void TstParamsModbus::readAllSetsAndWriteChangesBack()
     model->ReadRequestList(blocks);
     QCOMPARE(blocks.size(), 5);
     int reads = 0;
-    for (int i = 0; i < blocks.size(); ++i) {
-        TreeItem *anchor = blocks.anchors.at(i);
-        const int child = blocks.childIndexes.at(i);
-        TreeItem *first = child == ReadBlockLists::AnchorItself ? anchor : anchor->child(child);
-        const QString mode = first->field(25);
-        const int sets = mode == "Y" ? 1 : mode == "N" ? 4 : 0;
-        for (int set = 0; set < sets; ++set) {
-            ModbusRequestList request;
-            QVERIFY(first->ModbusReadRequest(request, 4 + set));
-            const QByteArray data = readRegisters(m_client, request.at(1).toInt(), request.at(0).toInt() + 1000 * set,
-                                                  blocks.registerCounts.at(i));
-            QVERIFY(!data.isEmpty());
-            QVERIFY(model->StoreReadValues(anchor, child, reinterpret_cast<const uchar *>(data.constData()),
-                                           data.size(), 4 + set, false));
-            ++reads;
-        }
+    for (const BlockRead &r : blockReads(blocks)) {
+        ModbusRequestList request;
+        QVERIFY(r.first->ModbusReadRequest(request, 4 + r.set));
+        const QByteArray data =
+            readRegisters(m_client, request.at(1).toInt(), request.at(0).toInt() + 1000 * r.set, r.count);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(model->StoreReadValues(r.anchor, r.child, reinterpret_cast<const uchar *>(data.constData()),
+                                       data.size(), 4 + r.set, false));
+        ++reads;
     }
     QCOMPARE(reads, 20);
     ModbusRequestList statusRequest;

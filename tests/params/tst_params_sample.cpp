@@ -1,5 +1,6 @@
 // The bundled sample drive data: both description files, the sample
 // parameter file, and reads and writes against the drive simulator.
+#include "ParamsModbusUtil.h"
 #include "ParamsTestUtil.h"
 #include "ScriptedPrompt.h"
 #include "SimulatorRunner.h"
@@ -260,41 +261,20 @@ void TstParamsSample::readAndWriteTheSimulatedDrive()
         modbus_close(client);
         modbus_free(client);
     });
-    auto read = [&](int table, int number, int count) {
-        std::vector<uint16_t> words(static_cast<size_t>(count));
-        int rc = -1;
-        if (table == 4)
-            rc = modbus_read_registers(client, number - 40001, count, words.data());
-        else if (table == 3)
-            rc = modbus_read_input_registers(client, number - 30001, count, words.data());
-        QByteArray bytes;
-        if (rc == count) {
-            for (uint16_t w : words)
-                bytes.append(char(w >> 8)).append(char(w & 0xFF));
-        }
-        return bytes;
-    };
 
     // Load from Drive into a model of a connected unit.
     auto drive = load(csv, 0, false, "9,5", "4000");
     ReadBlockLists blocks;
     drive->ReadRequestList(blocks);
-    for (int i = 0; i < blocks.size(); ++i) {
-        TreeItem *anchor = blocks.anchors.at(i);
-        const int child = blocks.childIndexes.at(i);
-        TreeItem *first = child == ReadBlockLists::AnchorItself ? anchor : anchor->child(child);
-        const QString mode = first->field(25);
-        const int sets = mode == "Y" ? 1 : mode == "N" ? 4 : 0;
-        for (int set = 0; set < sets; ++set) {
-            ModbusRequestList request;
-            if (!first->ModbusReadRequest(request, 4 + set))
-                continue;
-            const QByteArray data = read(request.at(1).toInt(), request.at(0).toInt() + 1000 * set,
-                                         blocks.registerCounts.at(i));
-            QVERIFY2(!data.isEmpty(), qPrintable(first->data(0).toString()));
-            drive->StoreReadValues(anchor, child, reinterpret_cast<const uchar *>(data.constData()), data.size(),
-                                   4 + set, false);
-        }
+    for (const BlockRead &r : blockReads(blocks)) {
+        ModbusRequestList request;
+        if (!r.first->ModbusReadRequest(request, 4 + r.set))
+            continue;
+        const QByteArray data =
+            readRegisters(client, request.at(1).toInt(), request.at(0).toInt() + 1000 * r.set, r.count);
+        QVERIFY2(!data.isEmpty(), qPrintable(r.first->data(0).toString()));
+        drive->StoreReadValues(r.anchor, r.child, reinterpret_cast<const uchar *>(data.constData()), data.size(),
+                               4 + r.set, false);
     }
 
     // A drive that holds its defaults shows what the description file says.
@@ -328,7 +308,7 @@ void TstParamsSample::readAndWriteTheSimulatedDrive()
         QByteArray all;
         for (int base : {40001, 41001, 42001, 43001, 45001})
             for (int start = base; start < base + 200; start += 100)
-                all += read(4, start, 100);
+                all += readRegisters(client, 4, start, 100);
         return all;
     };
     const QByteArray before = holding();
