@@ -1,0 +1,243 @@
+#pragma once
+
+// The oscilloscope page: its form, tool box, header row, the analog, digital
+// and overview plots, the legends, view mode, appearance and texts.
+
+#include <QDateTime>
+#include <QFont>
+#include <QModelIndex>
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+#include <memory>
+
+class CtrlPanelFrame;
+class CustomerData;
+class OscUnitDev;
+class OscUnitTreeFrame;
+class QCPAxis;
+class QCPItemLine;
+class QCPItemText;
+class QCheckBox;
+class QCustomPlot;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QStandardItemModel;
+class QTimer;
+class QTreeView;
+class Ui_OscilloscopeWidget;
+class VXButton;
+
+class OscilloscopeWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // The creator then runs the build steps in this order: tool box, header,
+    // analog plot, digital plot, expand button, overview plot, legends.
+    OscilloscopeWidget(CtrlPanelFrame *ctrlPanelFrame, OscUnitTreeFrame *oscUnitTreeFrame,
+                       QWidget *parent = nullptr);
+    ~OscilloscopeWidget() override;
+
+    void vxOscCreateGraphToolBox();
+    void vxOscCreateHeader();
+    void vxOscSetupAnalogPlot();
+    void vxOscSetupDigitalPlot();
+    void vxOscCreateExpandButton();
+    void vxOscSetupOverviewPlot();
+    void vxOscCreateLegendsAndConnect();
+
+    // Tick-label colour of the analog value axis.
+    void vxOscSetTickLabelColor(const QColor &colour);
+
+    // Value text shortened with K, M, G or T for the units A, W, Nm, V, Hz
+    // and Wh; decimals are cut to three, never rounded.
+    static QString vxOscFormatValueWithPrefix(QString unit, QString value);
+    // Text of a trigger status (0..4); any other value reads "Not Active".
+    static QString triggerStatusText(int status);
+
+    std::unique_ptr<Ui_OscilloscopeWidget> ui;
+    QFont font9;
+    QFont font8Bold;
+    QFont font7;
+    QFont font11;
+    QFont font9Bold;
+
+    // Tool box and header.
+    VXButton *mpAnalogViewBtn = nullptr;
+    VXButton *mpDigitalViewBtn = nullptr;
+    VXButton *mpAnalogDigitalViewBtn = nullptr;
+    VXButton *mpSettingsBtn = nullptr;
+    VXButton *mpExpandBtn = nullptr;
+    VXButton *mpRecordStartBtn = nullptr;
+    VXButton *mpRecordPauseBtn = nullptr;
+    VXButton *mpLoadBtn = nullptr;
+    VXButton *mpSaveBtn = nullptr;
+    VXButton *mpPrintBtn = nullptr;
+    VXButton *mpZoomInBtn = nullptr;
+    VXButton *mpZoomOutBtn = nullptr;
+    VXButton *mpBackBtn = nullptr;
+    VXButton *mpBack2Btn = nullptr;
+    VXButton *mpForwardBtn = nullptr;
+    VXButton *mpForward2Btn = nullptr;
+    VXButton *mpFileDetailsBtn = nullptr;
+    QPushButton *mpFavoritesBtn = nullptr;
+    QPushButton *mpPebbBtn = nullptr;
+    QCPItemText *mpAnalogCursorText = nullptr;
+    QCPItemText *mpDigitalCursorText = nullptr;
+    QGroupBox *mpGraphGroupBox = nullptr;
+    QGroupBox *mpZoomGroupBox = nullptr;
+    QGroupBox *mpSamplingTimeGroupBox = nullptr;
+    QGroupBox *mpSlowestDeviceGroupBox = nullptr;
+    QGroupBox *mpFileGroupBox = nullptr;
+    QGroupBox *mpRecordGroupBox = nullptr;
+    QLabel *mpSlowestUnitValueLabel = nullptr;
+    QLabel *mpResponseTimeValueLabel = nullptr;
+    QLabel *mpAnalogCaptionLabel = nullptr;
+    QLabel *mpDigitalCaptionLabel = nullptr;
+    QLabel *mpAnalogDigitalCaptionLabel = nullptr;
+    QCheckBox *mpPebbViewCheckBox = nullptr;
+    QLabel *mpSamplingMsecLabel = nullptr;
+    QLineEdit *mpSamplingTimeEdit = nullptr;
+    QSlider *mpZoomSlider = nullptr;
+    QLabel *mpSettingsLinkLabel = nullptr;
+    QLabel *mpResponseTimeLabel = nullptr;
+    QLabel *mpResponseMsecLabel = nullptr;
+    QLabel *mpUnitsLabel = nullptr;
+    QLabel *mpModeLabel = nullptr;
+    QLabel *mpSlowestModeValueLabel = nullptr;
+    QLabel *mpLoadCaptionLabel = nullptr;
+    QLabel *mpSaveCaptionLabel = nullptr;
+    QLabel *mpPrintCaptionLabel = nullptr;
+    QLabel *mpStartCaptionLabel = nullptr;
+    QLabel *mpPauseCaptionLabel = nullptr;
+    QLabel *mpLedLabel = nullptr;
+    QLineEdit *mpFileNameEdit = nullptr;
+
+    // Time axes: keys of the date-time axes are seconds since the epoch,
+    // the relative axes count seconds since the start of the record.
+    double analogXMax = 0, analogXMin = 0, analogYMax = 0, analogYMin = 0;
+    double overviewXMin = 0, overviewXMax = 0, overviewYMin = 0, overviewYMax = 0;
+    double digitalXMax = 0, digitalXMin = 0, digitalYMax = 0, digitalYMin = 0;
+    double analogX2Min = 0, analogX2Max = 0;
+    double overviewX2Min = 0, overviewX2Max = 0;
+    double digitalX2Min = 0, digitalX2Max = 0;
+    double timeSpan = 120.0;
+    double windowSpan = 1.0;
+    double zoomTickStep = 1.0;
+    double zoomFactor = 1.0;
+    double dragStartKey = 0, dragEndKey = 0;
+    double windowStartKey2 = 0, windowEndKey2 = 0;
+
+    // Neighbours and windows. The settings dialog and the two PEBB views
+    // are set by the parts of the page that build them; until then the
+    // slots that show them have nothing to show.
+    CtrlPanelFrame *mpCtrlPanelFrame = nullptr;
+    OscUnitTreeFrame *mpOscUnitTreeFrame = nullptr;
+    QPointer<QWidget> mpOsciSettings;
+    QPointer<QWidget> mpPebbView;
+    QPointer<QWidget> mpPebbViewFile;
+    QCustomPlot *mpAnalogPlot = nullptr;
+    QCustomPlot *mpDigitalPlot = nullptr;
+    QCustomPlot *mpOverviewPlot = nullptr;
+
+    // Units, legends and graph bookkeeping.
+    QString lastTreeInterface;
+    QList<OscUnitDev *> rs232OscUnitDevList;
+    QList<OscUnitDev *> rs485OscUnitDevList;
+    QList<OscUnitDev *> tcpIpOscUnitDevList;
+    QStandardItemModel *mpRs232LegendModel = nullptr;
+    QStandardItemModel *mpRs485LegendModel = nullptr;
+    QStandardItemModel *mpTcpIpLegendModel = nullptr;
+    QStandardItemModel *mpFileLegendModel = nullptr;
+    QTreeView *mpRs232LegendView = nullptr;
+    QTreeView *mpRs485LegendView = nullptr;
+    QTreeView *mpTcpIpLegendView = nullptr;
+    QTreeView *mpFileLegendView = nullptr;
+    QTreeView *mpOpenParamView = nullptr;
+    QModelIndex fileClickedIndex;
+    QCPItemLine *mpOverviewStartLine = nullptr;
+    QCPItemLine *mpOverviewEndLine = nullptr;
+    QStringList fileAnalogGraphList;
+    QStringList analogGraphList;
+    QStringList yAxisSignalList;
+    QModelIndex unitTreeIndex;
+    QCPItemLine *mpAnalogZeroLine = nullptr;
+
+    // Record, display and trigger state.
+    bool isPaused = false;
+    bool liveGraphsShown = false;
+    bool fileLoaded = false;
+    bool zoomSelected = false;
+    ulong samplingInterval = 0;
+    int yAxisComboIndex = -1;
+    int penWidth = 0;
+    int liveAnalogGraphCount = 0;
+    int viewMode = 2;
+    bool gridShown = false;
+    CustomerData *mpCustomerData = nullptr;
+    // Parent of the save, print and favourites dialogs: never shown.
+    QWidget dialogParent;
+    bool ledOn = false;
+    bool triggerRunning = false;
+    QTimer *mpLedTimer = nullptr;
+    bool oscIdle = true;
+    bool recordAvailable = false;
+    QTimer *mpAutoSaveTimer = nullptr;
+    bool headerPending = true;
+    int triggerStatus = 1;
+
+signals:
+    void vxUISigCtrlPnlUnitName(QString name);
+    void vxUISigRcrdStarted(bool started);
+    void vxUISigStartOscClicked();
+    void vxUISigTimerstopped();
+    void vxUISigSetThreadInterval(ulong ms);
+    void vxOscUISaveFinished();
+    void vxUISigOsciTreeViewClicked(QModelIndex index, QStringList unitInfo);
+    void vxUISigGetLastxaxis2value();
+    void vxUISigWidgetStatus(bool enabled);
+    void langTranslation(int language);
+    int vxUIGetPebbNum(int interface, int unitIndex);
+    void bringAppToForeGround();
+
+public slots:
+    void onLinkActivated(const QString &link);
+    void onExpand();
+    void onLangTranslation(int language);
+    void vxUISlotDisplayAnalogBtnPressed();
+    void vxUISlotDisplayDigitalBtnPressed();
+    void vxUISlotDisplayDigitalAnalogBtnPressed();
+    void vxUISlotDisplayAnalogClicked();
+    void vxUISlotDisplayDigitalClicked();
+    void vxUISlotDisplayDigitalAnalogClicked();
+    void vxUISlotCtrlPnlUnitNameSent(const QString &name);
+    void vxUISlotSpeedComboChanged(int index);
+    void vxUISlotDisplayYscaleCombo();
+    void vxUISlotOsciSettingsClicked();
+    void vxUISlotWhiteClrClicked();
+    void vxUISlotBlackClrClicked();
+    void vxUISlotThinBtnClicked();
+    void vxUISlotFatBtnClicked();
+    void vxUISlotYesGridClicked(int grey);
+    void vxUISlotNoGridClicked();
+    void vxUISlotColorBarMoved(int grey);
+    void vxUISlotOpenParamClicked();
+    void vxUISetCustomerData(CustomerData *customerData);
+    void vxUISLotOpenParameterLabelReleased();
+    void onRaiseWidget();
+
+private:
+    QList<QCustomPlot *> plots() const;
+    void applyPenWidth(int width);
+    void applyGrid(const QPen &pen);
+    void showView(int mode);
+    void setViewIcons(int mode);
+    QStandardItemModel *newLegendModel();
+    QTreeView *newLegendView(QStandardItemModel *model);
+    void setLegendHeaders(QStandardItemModel *model, int firstSection);
+    QString settingsLinkText() const;
+};
