@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -567,6 +568,9 @@ QTreeView *OscilloscopeWidget::newLegendView(QStandardItemModel *model)
     view->hide();
     view->setStyleSheet(QStringLiteral("background-color:white"));
     view->setIndentation(5);
+    // The narrow columns (a colour swatch of 25) are narrower than the
+    // style's default minimum.
+    view->header()->setMinimumSectionSize(20);
     if (model) {
         view->setModel(model);
         for (int c = 0; c < 7; ++c)
@@ -703,8 +707,8 @@ void OscilloscopeWidget::vxUISlotSpeedComboChanged(int index)
     }
 
     const QModelIndex unit = model->index(unitRow, 0);
-    const double min = model->index(signalRow, 5, unit).data().toDouble();
-    const double max = model->index(signalRow, 6, unit).data().toDouble();
+    const double min = unit.isValid() ? model->index(signalRow, 5, unit).data().toDouble() : 0.0;
+    const double max = unit.isValid() ? model->index(signalRow, 6, unit).data().toDouble() : 0.0;
     // An absent row or an empty or inverted range would leave no readable
     // scale: the axes keep the range they have.
     if (max > min) {
@@ -729,6 +733,8 @@ void OscilloscopeWidget::vxUISlotDisplayYscaleCombo()
 {
     ui->speedComboBox->clear();
     const QModelIndex unit = mpRs232LegendModel->index(1, 0);
+    if (!unit.isValid())
+        return;
     for (int r = 0;; ++r) {
         const QModelIndex name = mpRs232LegendModel->index(r, 2, unit);
         if (!name.isValid())
