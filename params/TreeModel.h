@@ -152,8 +152,9 @@ public:
     // data holds length bytes (a failed read passes the block's register count).
     bool StoreReadValues(TreeItem *anchor, int childIndex, const uchar *data, int length, int column, bool failed);
     void UpdateItemFromRead(uint registerNumber, const uchar *data, int length, int column);
-    // Status of menu "39N" from six registers; length is the number of bytes in data.
-    void set39Nval(const uchar *data, int length);
+    // Status of menu "39N" from six registers; data holds registerCount
+    // registers, high byte first.
+    void set39Nval(const uchar *data, int registerCount);
 
     // --- ".dat" rows ---
     // Writes "[PARAMETER SETS]" and one row per item (UTF-8).

@@ -114,13 +114,13 @@ void TreeModel::UpdateItemFromRead(uint registerNumber, const uchar *data, int l
     }
 }
 
-void TreeModel::set39Nval(const uchar *data, int length)
+void TreeModel::set39Nval(const uchar *data, int registerCount)
 {
     if (!data)
         return;
     TreeItem *item = DepPrmItemList.value(41, nullptr);
     QString text;
-    const int registers = qMin(6, length / 2);
+    const int registers = qBound(0, registerCount, 6);
     for (int k = 0; k < registers; ++k) {
         const uchar b = data[2 * k + 1];
         qDebug() << "PARA39N" << b;

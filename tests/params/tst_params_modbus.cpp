@@ -169,7 +169,7 @@ void TstParamsModbus::readAllSetsAndWriteChangesBack()
     ModbusRequestList statusRequest;
     QVERIFY(model->DepItemWriteRequest(41, statusRequest, 4));
     const QByteArray statusData = readRegisters(m_client, 3, statusRequest.at(0).toInt(), 6);
-    model->set39Nval(reinterpret_cast<const uchar *>(statusData.constData()), statusData.size());
+    model->set39Nval(reinterpret_cast<const uchar *>(statusData.constData()), statusData.size() / 2);
 
     // Every one-register value holds, per set, the word the slave serves.
     int compared = 0;

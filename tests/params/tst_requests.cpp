@@ -439,16 +439,16 @@ void TstRequests::status39N()
     auto model = load(fixture("VXD_V1.05.csv"), 0, false);
     TreeItem *status = model->DepPrmItemList.at(41);
     const std::vector<uchar> data{0, 0x10, 0, 0x02, 0, 0x04, 0, 0x01, 0, 0x00, 0, 0x08};
-    model->set39Nval(data.data(), 12);
+    model->set39Nval(data.data(), 6);
     QCOMPARE(status->data(4), QVariant("BECDO"));
     const std::vector<uchar> zeros(12, 0);
-    model->set39Nval(zeros.data(), 12);
+    model->set39Nval(zeros.data(), 6);
     QCOMPARE(status->data(4), QVariant(""));
     // Only the registers that arrived are read.
     const std::vector<uchar> two{0, 0x12, 0, 0x03};
-    model->set39Nval(two.data(), 4);
+    model->set39Nval(two.data(), 2);
     QCOMPARE(status->data(4), QVariant("BE"));
-    model->set39Nval(nullptr, 12);
+    model->set39Nval(nullptr, 6);
     QCOMPARE(status->data(4), QVariant("BE"));
 }
 

@@ -791,7 +791,7 @@ void TstTreeModel::removedRowsAreForgotten()
     // Nothing reaches the removed items any more.
     const uchar data[12] = {0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6};
     model->UpdateItemFromRead(40102, data, 2, 4);
-    model->set39Nval(data, 12);
+    model->set39Nval(data, 6);
     QVERIFY(!model->FindItemByMenu("222"));
     QVERIFY(model->FindItemByMenu("72"));
 }
