@@ -2,6 +2,7 @@
 
 // The three records of an auto-scan request, built by the scan settings
 // dialog and copied by the scan job.
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -29,3 +30,10 @@ struct ethernetInfoForAutoScan
     QString startIp;
     QString endIp;
 };
+
+Q_DECLARE_METATYPE(rs232InfoForAutoScan)
+Q_DECLARE_METATYPE(rs485InfoForAutoScan)
+Q_DECLARE_METATYPE(ethernetInfoForAutoScan)
+
+// Registers the three records for queued signals; safe to call repeatedly.
+void registerAutoScanMetaTypes();
