@@ -169,6 +169,12 @@ public:
     // direction "00" forward, "01" reverse, "02" other or not determined;
     // false (direction untouched) when the description file cannot be read.
     bool VxCommGetMotorDirection(const QString &csvPath, QString &direction);
+    // The same reads addressed to unitId, set under the lock of each request,
+    // for masters whose line other threads use at the same time.
+    double VxCommGetRefValue(const QString &csvPath, int unitId);
+    int VxCommGetPanelRefSource(const QString &csvPath, QString &source, int unitId);
+    int VxCommGetPanelRunSource(const QString &csvPath, QString &source, int unitId);
+    bool VxCommGetMotorDirection(const QString &csvPath, QString &direction, int unitId);
     // ---- end of identification and control-state reads -----------------
 
 signals:
