@@ -122,10 +122,10 @@ void importfileThread::run()
         notBuilt();
         break;
     case ImportAutoScan:
-        notBuilt();
+        scanUnits();
         break;
     case ImportAddUnit:
-        notBuilt();
+        addUnit();
         break;
     case ImportControlPolling:
         notBuilt();

@@ -95,6 +95,8 @@ public:
 
     void setKeepRunning(bool value);
     void deviceRemoved();
+    // Modbus TCP port of the add-unit job's connection (502 unless set).
+    void setTcpPort(quint16 port);
 
 public slots:
     void CancelbtnSlotClicked();
@@ -144,6 +146,8 @@ private:
     void loadToDrive();
     void OprStatusUpdate();
     void TriplogUpdate();
+    void scanUnits();
+    void addUnit();
     void notBuilt();
     // Load helpers.
     void storeRead(const PlannedRead &r, int column, const QByteArray &data, bool failed);
@@ -198,6 +202,7 @@ private:
     std::atomic<bool> finishedFlag{false};
     bool newPortFlag = false;
     bool finalSetting = false;
+    quint16 tcpPort = 502;
     std::atomic<bool> removedFlag{false};
 
     // Taken from the model at construction (jobs 0, 1, 9, 16).
