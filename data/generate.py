@@ -25,6 +25,10 @@ CSV_REGISTER_MASK = 0x3C5A
 # The PEBB block start of "[RECORD PEBB]" is always stored XOR this mask.
 PEBB_ADDRESS_MASK = 0x0F0F
 
+# Key of the FTP link file "ftpLink.txt": character i is written as its code
+# plus start + i * step. The program reads the key from configData.
+FTP_LINK_KEY = (61, 7)
+
 # Fixed registers (Modbus table numbering).
 REG_DEVICE_CODE = 30001
 REG_VERSION = 30002          # two words
@@ -1460,6 +1464,7 @@ def dat_lines(name, fam, tree):
 def main():
     write_text(os.path.join(HERE, "configData", "general.csv"), general_lines(), "utf-8")
     write_text(os.path.join(HERE, "configData", "general2.csv"), general2_lines(), "utf-8")
+    write_text(os.path.join(HERE, "configData", "ftpLinkKey.txt"), ["%d;%d" % FTP_LINK_KEY], "utf-8")
     for name, fam in FAMILIES.items():
         tree = family_tree(fam)
         write_text(os.path.join(HERE, "csv_file", file_name(name, fam)),
