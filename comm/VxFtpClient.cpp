@@ -333,7 +333,6 @@ void VxFtpClient::onControlReadyRead()
 
 void VxFtpClient::handleReply(int code, const QString &text)
 {
-    qDebug() << "FTP reply" << code;
     if (!isFinal(code)) {
         if (m_step == AwaitTransfer && m_current.command == Get) {
             static const QRegularExpression bytes(QStringLiteral("\\((\\d+) bytes\\)"));

@@ -333,6 +333,9 @@ void FtpWindow::connectOrDisconnect()
 
 void FtpWindow::CloseAction()
 {
+    remoteList->clear();
+    remotePath.clear();
+    entryIsDir.clear();
     dropSession();
     resetControls();
     statusLabel->setText(tr("Opening network session."));
