@@ -52,7 +52,7 @@ void FtpWindow::downloadFile()
 
     startGet(name);
     progressDialog->setLabelText(tr("Downloading %1...").arg(localPath));
-    progressDialog->setRange(0, 0);
+    progressDialog->setRange(0, int(qBound<qint64>(0, expected, INT_MAX)));
     progressDialog->setValue(0);
     downloadButton->setEnabled(false);
     downloadAllNewButton->setEnabled(false);

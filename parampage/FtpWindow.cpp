@@ -469,9 +469,10 @@ void FtpWindow::updateDataTransferProgress(qint64 done, qint64 total)
 {
     if (bulkMode || !m_activeGetId || !progressDialog->isVisible())
         return;
-    const auto cut = [](qint64 v) { return int(qBound<qint64>(0, v, INT_MAX)); };
-    progressDialog->setMaximum(total > 0 ? cut(total) : 0);
-    progressDialog->setValue(cut(done));
+    // Without a total from the server the listed size set at the start stays.
+    if (total > 0)
+        progressDialog->setMaximum(int(qMin<qint64>(total, INT_MAX)));
+    progressDialog->setValue(int(qBound<qint64>(0, done, progressDialog->maximum())));
 }
 
 // ---------------------------------------------------------------------------
