@@ -92,6 +92,7 @@ public:
     int jobCode() const { return job; }
     bool isFinished() const { return finishedFlag.load(); }
     bool isRemoved() const { return removedFlag.load(); }
+    bool keepsRunning() const { return keepRunning.load(); }
 
     void setKeepRunning(bool value);
     void deviceRemoved();

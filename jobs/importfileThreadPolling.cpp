@@ -59,7 +59,7 @@ bool importfileThread::pollEntry(const PlannedRead &r, const QString &failureTex
 void importfileThread::OprStatusUpdate()
 {
     if (master && treeModel) {
-        while (keepRunning) {
+        while (keepRunning && !removedFlag) {
             for (const PlannedRead &r : qAsConst(readPlan)) {
                 qDebug() << "OprStatusUpdate" << r.menu << ":" << r.position;
                 if (!pollEntry(r, QStringLiteral("OprStatusUpdate:Write Error")))
@@ -75,7 +75,7 @@ void importfileThread::TriplogUpdate()
 {
     if (!master || !treeModel)
         return;
-    while (keepRunning) {
+    while (keepRunning && !removedFlag) {
         for (const PlannedRead &r : qAsConst(readPlan)) {
             if (!pollEntry(r, QStringLiteral("TriplogUpdate:Write Error ")))
                 return;
