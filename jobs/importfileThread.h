@@ -90,7 +90,9 @@ public:
     int slaveAddress() const { return unitId; }
     VxCommModbusMaster *modbusMaster() const { return master; }
     int jobCode() const { return job; }
-    bool isFinished() const { return finishedFlag.load(); }
+    // The job is over and its thread has ended: the owner may delete the
+    // worker now (the flag alone is set while run() still runs).
+    bool isFinished() const { return finishedFlag.load() && QThread::isFinished(); }
     bool isRemoved() const { return removedFlag.load(); }
     bool keepsRunning() const { return keepRunning.load(); }
 
@@ -167,8 +169,9 @@ private:
     int readBlock(int table, quint32 number, int count, QByteArray &data, bool evenIfNotConnected = false);
     // Writes words (one per register or coil, coils on when non-zero).
     int writeBlock(int table, quint32 number, const QVector<quint16> &words);
-    // Runs task on the model in the user-interface thread, in order with the
-    // signals sent before and after it; dropped when the model is gone.
+    // Runs task on the model in the user-interface thread (where this worker
+    // object lives), in order with the signals sent before and after it;
+    // dropped when the model or the worker is gone.
     void inModelThread(ModelTask task);
     // Waits up to ms; returns early (false) when the job is asked to stop.
     bool pause(unsigned long ms);

@@ -55,6 +55,7 @@ private slots:
     void writeFaults_data();
     void writeFaults();
     void fixtureTablesAndLargeBlock();
+    void registerBeyondEveryTableEndsTheJob();
     void unitRemovedMidJob();
     void withoutMasterTheDialogCloses();
 
@@ -411,6 +412,39 @@ void TstJobsTransfer::fixtureTablesAndLargeBlock()
             QCOMPARE(words.value(5 + 1000 * set + k, -1), expected[set][k]);
     QCOMPARE(words.value(43002), 0xFFE7);
     QCOMPARE(words.value(43200), 40200);
+}
+
+void TstJobsTransfer::registerBeyondEveryTableEndsTheJob()
+{
+    // A per-set parameter at 47001 lands at 50001 in set D, beyond every table.
+    QFile fixture(kFixtureCsv);
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(fixture.readAll());
+    text.replace("[PARAMETER SETS]END", "47001;3;1;0;1;1;0;100;1;2;3;4;;;;;;;;U_Int;;;N;;;N;\n*English;Late;\n"
+                                        "[PARAMETER SETS]END");
+    const QString path = m_dir.filePath("JBXV1.01_UTF8.csv");
+    QFile copy(path);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(text.toUtf8());
+    copy.close();
+    auto model = connectedModel(path);
+    QVERIFY(model->FindItemByMenu("3"));
+    for (int c = 4; c <= 7; ++c)
+        QVERIFY(model->setData(model->indexOfItem(model->FindItemByMenu("3"), c), QString::number(c)));
+    for (int c = 4; c <= 7; ++c)
+        model->setData(model->indexOfItem(model->FindItemByMenu("3"), c), PendingWriteColour, Qt::ForegroundRole);
+
+    const qint64 mark = logMark(m_fixLog);
+    int id = 0;
+    auto master = linkedMaster(m_fix.unit(2), "tcp", &id);
+    importfileThread worker(master.get(), id, model.get(), ImportLoadToDrive, true, true);
+    SignalLog log(&worker);
+    QVERIFY(runToEnd(worker));
+    QCOMPARE(log.milestones(), QStringList({"range 0 3", "error Error|Invalid Modbus address 50001", "close", "enable"}));
+    QCOMPARE(log.progress(), QList<int>({0, 1, 2}));
+    QCOMPARE(requestLines(m_fixLog, 2, mark),
+             QStringList({"fc=6 reg=47001 count=1 outcome=ok", "fc=6 reg=48001 count=1 outcome=ok",
+                          "fc=6 reg=49001 count=1 outcome=ok"}));
 }
 
 void TstJobsTransfer::unitRemovedMidJob()
