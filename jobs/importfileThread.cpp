@@ -328,7 +328,6 @@ void importfileThread::initModelJob()
         TreeItem *start = r.position == ReadBlockLists::AnchorItself ? r.anchor : r.anchor->child(r.position);
         if (start) {
             r.mode = start->field(25);
-            r.startText = start->field(1);
             for (int c = 0; c < 4; ++c) {
                 ModbusRequestList request;
                 if (start->ModbusReadRequest(request, 4 + c)) {

@@ -135,7 +135,6 @@ private:
         int count = 0;          // registers of the block
         QString mode;           // field 25 of the start item
         QString menu;           // menu code of the anchor (column 0)
-        QString startText;      // field 1 of the start item
         int table[4] = {0, 0, 0, 0};   // per value column A..D; 0 when it has no request
         int number[4] = {0, 0, 0, 0};  // set-A register number per value column
     };
@@ -154,7 +153,6 @@ private:
     void notBuilt();
     // Load helpers.
     void storeRead(const PlannedRead &r, int column, const QByteArray &data, bool failed);
-    void readStatusBlock();
     void endTransfer();
     bool pollEntry(const PlannedRead &r, const QString &failureText);
 
