@@ -52,6 +52,9 @@ private slots:
     void readFaults_data();
     void readFaults();
     void noReplyOnceIsResent();
+    void unitNotConnected_data();
+    void unitNotConnected();
+    void cancelStillEndsTheLoad();
     void writeFaults_data();
     void writeFaults();
     void fixtureTablesAndLargeBlock();
@@ -303,6 +306,63 @@ void TstJobsTransfer::noReplyOnceIsResent()
     QCOMPARE(requestLines(m_fixLog, 1, mark).filter(" reg=40101 "),
              QStringList({"fc=3 reg=40101 count=100 outcome=noreply", "fc=3 reg=40101 count=100 outcome=ok"}));
     QCOMPARE(byCode(*model, "21")->data(8).toString().left(11), QString("40101:40102"));
+}
+
+void TstJobsTransfer::unitNotConnected_data()
+{
+    QTest::addColumn<bool>("continueOnFault");
+    QTest::newRow("stop") << false;
+    QTest::newRow("continue despite the fault") << true;
+}
+
+void TstJobsTransfer::unitNotConnected()
+{
+    QFETCH(bool, continueOnFault);
+    auto model = connectedModel(kFixtureCsv);
+    int id = 0;
+    auto master = linkedMaster(m_fix.unit(1), "tcp", &id);
+    master->VxCommSetUnitInfo(QString::number(id), QStringLiteral("disconnect"), 0);
+    const qint64 mark = logMark(m_fixLog);
+    importfileThread worker(master.get(), id, model.get(), ImportLoadFromDrive, continueOnFault, false);
+    SignalLog log(&worker);
+    QVERIFY(runToEnd(worker));
+    QVERIFY(requestLines(m_fixLog, 1, mark).isEmpty());
+    if (!continueOnFault) {
+        QCOMPARE(log.milestones(), QStringList({"range 0 3", "error Error|Device not connected", "close", "enable"}));
+        return;
+    }
+    // Every read is refused by the master: every value cell turns red, and the load ends as usual.
+    QCOMPARE(log.milestones(), QStringList({"range 0 3", "close", "enable"}));
+    for (TreeItem *item : items(*model))
+        if (item->ModbusTable() != 0)
+            for (int c = 4; c <= 7; ++c)
+                QVERIFY(isRed(item, c));
+}
+
+void TstJobsTransfer::cancelStillEndsTheLoad()
+{
+    auto model = connectedModel(kSampleCsv);
+    model->SetRangeRulesFlag(true);
+    int id = 0;
+    auto master = linkedMaster(m_sim.unit(1), "tcp", &id);
+    importfileThread worker(master.get(), id, model.get(), ImportLoadFromDrive, false, false);
+    SignalLog log(&worker);
+    // Cancelled right after the third entry, from the worker's own thread.
+    connect(&worker, &importfileThread::ImportThreadSigProgressBarSetProgress, &worker,
+            [&worker](int i) {
+                if (i == 2)
+                    worker.CancelbtnSlotClicked();
+            },
+            Qt::DirectConnection);
+    const qint64 mark = logMark(m_log);
+    QVERIFY(runToEnd(worker));
+    QString name;
+    QVERIFY(model->UnitNameValue(name));
+    QCOMPARE(log.milestones().mid(1), QStringList({"name " + name, "close", "enable"}));
+    QCOMPARE(log.progress(), QList<int>({0, 1, 2}));
+    // The status block is read after the cancel, and shown.
+    QVERIFY(requestLines(m_log, 1, mark).last().startsWith("fc=4 reg=31301 count=6 "));
+    QCOMPARE(byCode(*model, "39N")->data(4).toString(), QString("BECD"));
 }
 
 void TstJobsTransfer::writeFaults_data()
