@@ -154,7 +154,8 @@ private:
     // Load helpers.
     void storeRead(const PlannedRead &r, int column, const QByteArray &data, bool failed);
     void endTransfer();
-    bool pollEntry(const PlannedRead &r, const QString &failureText);
+    enum { PollEnd, PollSkipped, PollStored };
+    int pollEntry(const PlannedRead &r, const QString &failureText);
 
     // ---- shared by every job -------------------------------------------
     // One request through the master's calling contract: lock, link test,

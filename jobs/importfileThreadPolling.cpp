@@ -33,27 +33,27 @@ bool importfileThread::keepForTripLogPoll(const PlannedRead &r)
     return false;
 }
 
-// One read of a pass; false when the poll has to end.
-bool importfileThread::pollEntry(const PlannedRead &r, const QString &failureText)
+// One read of a pass: PollStored, PollSkipped, or PollEnd when the poll has to end.
+int importfileThread::pollEntry(const PlannedRead &r, const QString &failureText)
 {
     if (r.mode != QLatin1String("Y") || r.table[0] == 0)
-        return true;
+        return PollSkipped;
     QByteArray data;
     const int result = readBlock(r.table[0], quint32(r.number[0]), r.count, data);
     if (result == RequestNotSent) {
         if (!removedFlag)
             emit ImportThreadSigErrorMsg(tr("Error"), tr("Connection Lost"));
-        return false;
+        return PollEnd;
     }
     if (result < 1) {
         if (continueOnFault && !removedFlag)
-            return true;
+            return PollSkipped;
         if (!removedFlag)
             emit ImportThreadSigErrorMsg(tr("Error"), failureText);
-        return false;
+        return PollEnd;
     }
     storeRead(r, 4, data, false);
-    return true;
+    return PollStored;
 }
 
 void importfileThread::OprStatusUpdate()
@@ -62,7 +62,7 @@ void importfileThread::OprStatusUpdate()
         while (keepRunning && !removedFlag) {
             for (const PlannedRead &r : qAsConst(readPlan)) {
                 qDebug() << "OprStatusUpdate" << r.menu << ":" << r.position;
-                if (!pollEntry(r, QStringLiteral("OprStatusUpdate:Write Error")))
+                if (pollEntry(r, QStringLiteral("OprStatusUpdate:Write Error")) == PollEnd)
                     return;
             }
             pause(StatusPassPauseMs);
@@ -77,9 +77,11 @@ void importfileThread::TriplogUpdate()
         return;
     while (keepRunning && !removedFlag) {
         for (const PlannedRead &r : qAsConst(readPlan)) {
-            if (!pollEntry(r, QStringLiteral("TriplogUpdate:Write Error ")))
+            const int outcome = pollEntry(r, QStringLiteral("TriplogUpdate:Write Error "));
+            if (outcome == PollEnd)
                 return;
-            qDebug() << "TriplogUpdate123";
+            if (outcome == PollStored)
+                qDebug() << "TriplogUpdate123";
         }
         pause(TripLogPassPauseMs);
     }
