@@ -3,7 +3,6 @@
 #include "importfileThread.h"
 
 #include "TreeModel.h"
-#include "VxCommModbusMaster.h"
 
 #include <QDebug>
 
