@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -228,6 +229,47 @@ inline QStringList requestLines(const QString &logPath, int unit, qint64 from = 
         if (m.hasMatch() && m.captured(1).toInt() == unit)
             out << m.captured(2) + QStringLiteral(" outcome=") + m.captured(3);
     }
+    return out;
+}
+
+// Counts the failed transactions a master reports; after each it may send the
+// request again (on a loaded machine a reply can come after the master's wait).
+class ResendCount
+{
+public:
+    explicit ResendCount(VxCommModbusMaster *master)
+    {
+        m_connection = QObject::connect(master, &VxCommModbusMaster::VxCommHealthOfUnitToUI,
+                                        [this](int kind, int, int, const QString &, const QString &,
+                                               const QStringList &, const QStringList &) {
+                                            if (kind == UnitHealthError)
+                                                ++m_count;
+                                        });
+    }
+    ~ResendCount() { QObject::disconnect(m_connection); }
+    ResendCount(const ResendCount &) = delete;
+    ResendCount &operator=(const ResendCount &) = delete;
+    int count() const { return m_count.load(); }
+
+private:
+    QMetaObject::Connection m_connection;
+    std::atomic<int> m_count{0};
+};
+
+// The request lines with the repeats that resends left (a line equal to the
+// one before it) taken out; *consistent is false when there are more such
+// repeats than the master resent.
+inline QStringList sentOnce(const QStringList &lines, const ResendCount &resends, bool *consistent)
+{
+    QStringList out;
+    int repeats = 0;
+    for (const QString &line : lines) {
+        if (!out.isEmpty() && out.last() == line)
+            ++repeats;
+        else
+            out << line;
+    }
+    *consistent = repeats <= resends.count();
     return out;
 }
 

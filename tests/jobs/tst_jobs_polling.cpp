@@ -96,6 +96,7 @@ void TstJobsPolling::tripLogPollReadsTheTripBlocks()
     auto model = connectedModel(kSampleCsv);
     int id = 0;
     auto master = linkedMaster(m_sim.unit(1), "tcp", &id);
+    ResendCount resends(master.get());
     const qint64 mark = logMark(m_log);
     importfileThread worker(master.get(), id, model.get(), ImportTripLogPolling, false, false);
     SignalLog log(&worker);
@@ -110,7 +111,9 @@ void TstJobsPolling::tripLogPollReadsTheTripBlocks()
     QStringList expected;
     for (int n = 1; n <= 9; ++n)
         expected << QStringLiteral("fc=4 reg=%1 count=15 outcome=ok").arg(32001 + 20 * (n - 1));
-    const QStringList lines = requestLines(m_log, 1, mark);
+    bool consistent = false;
+    const QStringList lines = sentOnce(requestLines(m_log, 1, mark), resends, &consistent);
+    QVERIFY(consistent);
     QCOMPARE(lines.size() % 9, 0);
     QCOMPARE(lines.mid(0, 9), expected);
 

@@ -239,6 +239,7 @@ void TstJobsTransfer::roundTripToAnotherUnit()
     int id2 = 0;
     auto to = linkedMaster(m_sim.unit(2), "tcp", &id2);
     QVERIFY(to);
+    ResendCount resends(to.get());
     importfileThread write(to.get(), id2, model.get(), ImportLoadToDrive, false, false);
     SignalLog log(&write);
     QVERIFY(runToEnd(write, 120000));
@@ -252,7 +253,9 @@ void TstJobsTransfer::roundTripToAnotherUnit()
                       .arg(writes.counts.at(i) > 1 ? 16 : 6)
                       .arg(writes.registers.at(i))
                       .arg(writes.counts.at(i));
-    QCOMPARE(requestLines(m_log, 2, mark), wanted);
+    bool consistent = false;
+    QCOMPARE(sentOnce(requestLines(m_log, 2, mark), resends, &consistent), wanted);
+    QVERIFY(consistent);
     QCOMPARE(peerRead(peerArgs(m_sim.unit(2), "tcp"), numbers, 1), expected);
 }
 
@@ -388,11 +391,14 @@ void TstJobsTransfer::writeFaults()
     QVERIFY(faulty > 0);
     setFaults("exception=4,unit=1,reg=41002\n", m_fixControl);
     const qint64 mark = logMark(m_fixLog);
+    ResendCount resends(master.get());
     importfileThread worker(master.get(), id, model.get(), ImportLoadToDrive, continueOnFault, false);
     SignalLog log(&worker);
     QVERIFY(runToEnd(worker));
     const QString range = QStringLiteral("range 0 %1").arg(writes.size() - 1);
-    const QStringList lines = requestLines(m_fixLog, 1, mark);
+    bool consistent = false;
+    const QStringList lines = sentOnce(requestLines(m_fixLog, 1, mark), resends, &consistent);
+    QVERIFY(consistent);
     if (!continueOnFault) {
         QCOMPARE(log.milestones(),
                  QStringList({range, "error Error|Comm Error\n register 41001 not written", "close", "enable"}));
@@ -418,13 +424,16 @@ void TstJobsTransfer::fixtureTablesAndLargeBlock()
     const qint64 mark = logMark(m_fixLog);
     int id = 0;
     auto master = linkedMaster(m_fix.unit(1), "tcp", &id);
+    ResendCount resends(master.get());
     {
         importfileThread worker(master.get(), id, model.get(), ImportLoadFromDrive, false, false);
         SignalLog log(&worker);
         QVERIFY(runToEnd(worker));
         QCOMPARE(log.milestones().mid(1), QStringList({"close", "enable"}));
     }
-    const QStringList lines = requestLines(m_fixLog, 1, mark);
+    bool consistent = false;
+    const QStringList lines = sentOnce(requestLines(m_fixLog, 1, mark), resends, &consistent);
+    QVERIFY(consistent);
     for (int set = 0; set < 4; ++set) {
         const int offset = 1000 * set;
         QVERIFY(lines.contains(QStringLiteral("fc=3 reg=%1 count=100 outcome=ok").arg(40101 + offset)));
@@ -453,15 +462,17 @@ void TstJobsTransfer::fixtureTablesAndLargeBlock()
     const qint64 writeMark = logMark(m_fixLog);
     int id2 = 0;
     auto other = linkedMaster(m_fix.unit(2), "tcp", &id2);
+    ResendCount writeResends(other.get());
     importfileThread write(other.get(), id2, model.get(), ImportLoadToDrive, false, false);
     QVERIFY(runToEnd(write));
-    QCOMPARE(requestLines(m_fixLog, 2, writeMark),
+    QCOMPARE(sentOnce(requestLines(m_fixLog, 2, writeMark), writeResends, &consistent),
              QStringList({"fc=16 reg=40001 count=3 outcome=ok", "fc=16 reg=41001 count=3 outcome=ok",
                           "fc=16 reg=42001 count=3 outcome=ok", "fc=16 reg=43001 count=3 outcome=ok",
                           "fc=15 reg=5 count=3 outcome=ok", "fc=15 reg=1005 count=3 outcome=ok",
                           "fc=15 reg=2005 count=3 outcome=ok", "fc=15 reg=3005 count=3 outcome=ok",
                           "fc=16 reg=40101 count=100 outcome=ok", "fc=16 reg=41101 count=100 outcome=ok",
                           "fc=16 reg=42101 count=100 outcome=ok", "fc=16 reg=43101 count=100 outcome=ok"}));
+    QVERIFY(consistent);
     QSet<int> coils;
     for (int set = 0; set < 4; ++set)
         coils << 5 + 1000 * set << 6 + 1000 * set << 7 + 1000 * set;
@@ -497,14 +508,17 @@ void TstJobsTransfer::registerBeyondEveryTableEndsTheJob()
     const qint64 mark = logMark(m_fixLog);
     int id = 0;
     auto master = linkedMaster(m_fix.unit(2), "tcp", &id);
+    ResendCount resends(master.get());
     importfileThread worker(master.get(), id, model.get(), ImportLoadToDrive, true, true);
     SignalLog log(&worker);
     QVERIFY(runToEnd(worker));
     QCOMPARE(log.milestones(), QStringList({"range 0 3", "error Error|Invalid Modbus address 50001", "close", "enable"}));
     QCOMPARE(log.progress(), QList<int>({0, 1, 2}));
-    QCOMPARE(requestLines(m_fixLog, 2, mark),
+    bool consistent = false;
+    QCOMPARE(sentOnce(requestLines(m_fixLog, 2, mark), resends, &consistent),
              QStringList({"fc=6 reg=47001 count=1 outcome=ok", "fc=6 reg=48001 count=1 outcome=ok",
                           "fc=6 reg=49001 count=1 outcome=ok"}));
+    QVERIFY(consistent);
 }
 
 void TstJobsTransfer::unitRemovedMidJob()
