@@ -55,6 +55,8 @@ private slots:
     void unitNotConnected_data();
     void unitNotConnected();
     void cancelStillEndsTheLoad();
+    void statusBlockFaults_data();
+    void statusBlockFaults();
     void writeFaults_data();
     void writeFaults();
     void fixtureTablesAndLargeBlock();
@@ -366,6 +368,35 @@ void TstJobsTransfer::cancelStillEndsTheLoad()
     // The status block is read after the cancel, and shown.
     QVERIFY(requestLines(m_log, 1, mark).last().startsWith("fc=4 reg=31301 count=6 "));
     QCOMPARE(byCode(*model, "39N")->data(4).toString(), QString("BECD"));
+}
+
+void TstJobsTransfer::statusBlockFaults_data()
+{
+    QTest::addColumn<bool>("continueOnFault");
+    QTest::addColumn<int>("tries");
+    QTest::newRow("stop: one try") << false << 1;
+    QTest::newRow("continue despite the fault: three tries") << true << 3;
+}
+
+void TstJobsTransfer::statusBlockFaults()
+{
+    QFETCH(bool, continueOnFault);
+    QFETCH(int, tries);
+    auto model = connectedModel(kSampleCsv);
+    model->SetRangeRulesFlag(true);
+    setFaults("exception=2,unit=1,reg=31301\n", m_control);
+    int id = 0;
+    auto master = linkedMaster(m_sim.unit(1), "tcp", &id);
+    const qint64 mark = logMark(m_log);
+    importfileThread worker(master.get(), id, model.get(), ImportLoadFromDrive, continueOnFault, false);
+    SignalLog log(&worker);
+    QVERIFY(runToEnd(worker));
+    // A failed status block shows no message and leaves menu 39N as it was.
+    QString name;
+    QVERIFY(model->UnitNameValue(name));
+    QCOMPARE(log.milestones().mid(1), QStringList({"name " + name, "close", "enable"}));
+    QCOMPARE(requestLines(m_log, 1, mark).filter(" reg=31301 ").size(), tries);
+    QVERIFY(byCode(*model, "39N")->data(4).toString().isEmpty());
 }
 
 void TstJobsTransfer::writeFaults_data()
