@@ -7,6 +7,8 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <cmath>
+
 namespace {
 
 const QString SectionBegin = QStringLiteral("[CONTROL PANEL]");
@@ -153,6 +155,29 @@ bool ControlModule::getRunStopSource(int mode, int &reg, int &registerCount, qui
     values[0] = value;
     values[1] = value;
     return isSourceMode(mode);
+}
+
+quint16 ControlModule::referenceWord(double percent, int fullScale)
+{
+    // Shortest text with at most six significant digits; an exponent form
+    // (below 0.0001) reads as no number and gives 0.
+    const QString text = QString::number(percent, 'g', 6);
+    const QString whole = text.section(QLatin1Char('.'), 0, 0);
+    const QString fraction = text.contains(QLatin1Char('.')) ? text.section(QLatin1Char('.'), 1) : QString();
+    const double scale = double(fullScale);
+
+    double share = 0.0;
+    const uint wholeValue = whole.toUInt();
+    if (wholeValue != 0) {
+        const double addition = whole.size() == 1 ? 0.002 : whole.size() == 2 ? 0.01 : 0.0;
+        share += (wholeValue + addition) * scale / 100.0;
+    }
+    const uint fractionValue = fraction.toUInt();
+    if (!fraction.isEmpty() && fractionValue != 0) {
+        qDebug() << "Number of Digit after decimal: " << fraction.size();
+        share += fractionValue * scale / std::pow(10.0, fraction.size() + 2);
+    }
+    return quint16(qint64(share) & 0xFFFF);
 }
 
 void ControlModule::getRefValue(int &reg, int &registerCount, int &fullScale) const

@@ -55,6 +55,10 @@ public:
     // white space.
     static void cleanFields(QStringList &fields);
     static bool isSourceMode(int mode) { return mode >= SourceRemote && mode <= SourceOption; }
+    // Register value of a reference in percent of fullScale, as the drives
+    // expect it: the whole percent with a small addition for one and two
+    // digits, the fraction by its number of digits.
+    static quint16 referenceWord(double percent, int fullScale);
 
     // Panel state, shared by the user-interface thread and the pollers.
     std::atomic<double> refValue{0.0};   // percent of full scale; -1 when the probe could not read it

@@ -45,6 +45,7 @@ importfileThread::importfileThread(VxCommModbusMaster *master, int unitId, TreeM
       modelGuard(treeModel)
 {
     qDebug() << "importfileThread" << paramIndex << editText << job;
+    enterParamWrite(secondText);
 }
 
 importfileThread::importfileThread(VxCommModbusMaster *master, int unitId, TreeModel *treeModel, int job,
@@ -102,15 +103,25 @@ void importfileThread::run()
         loadToDrive();
         break;
     case ImportParamWrite:
-        notBuilt();
+        ParamWrite();
         break;
     case ImportRunForward:
+        catchForwardButtonSignal();
+        break;
     case ImportRunReverse:
+        catchBackButtonSignal();
+        break;
     case ImportStop:
+        catchStopButtonSignal();
+        break;
     case ImportReferenceSource:
+        catchReferenceSourceSignal(argument);
+        break;
     case ImportRunStopSource:
+        catchRunStopSourceSignal(argument);
+        break;
     case ImportReferenceValue:
-        notBuilt();
+        catchRefValueSignal(argument);
         break;
     case ImportTripLogPolling:
         TriplogUpdate();
@@ -128,7 +139,7 @@ void importfileThread::run()
         addUnit();
         break;
     case ImportControlPolling:
-        notBuilt();
+        controlStatusPoll();
         break;
     default:
         break;

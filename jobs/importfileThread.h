@@ -4,6 +4,7 @@
 // the drive, single write, control commands, pollers, sampling, scan, add).
 #include "AutoScanInfo.h"
 #include "ParamTypes.h"
+#include "SingleParamWrite.h"
 #include "VxCommTypes.h"
 
 #include <QByteArray>
@@ -81,6 +82,9 @@ public:
     importfileThread(int job, VxCommModbusMaster *master, const QStringList &unitInfo, int csvChoice,
                      const QString &csvPath, bool newPortFlag, vxCommDeviceStatus *scanner);
     ~importfileThread() override;
+    // The option check: job 6 with the source "Option", which puts the
+    // unit's reference source back as it was once the unit has taken it.
+    static importfileThread *createOptionCheck(VxCommModbusMaster *master, int unitId, ControlModule *controlModule);
 
     // Register words of a write-list value: count parts separated by ":"
     // (one part for a count below 2), each an integer -32768..65535 kept to
@@ -151,6 +155,22 @@ private:
     void scanUnits();
     void addUnit();
     void notBuilt();
+    void ParamWrite();
+    void catchForwardButtonSignal();
+    void catchBackButtonSignal();
+    void catchStopButtonSignal();
+    void catchReferenceSourceSignal(int mode);
+    void catchRunStopSourceSignal(int mode);
+    void catchRefValueSignal(int);
+    void controlStatusPoll();
+    // Single-write helpers.
+    void enterParamWrite(const QString &secondText);
+    void Updatedependingfields(SingleParamWrite::Outcome &outcome);
+    // Control helpers.
+    void sendRunCommand(void (ControlModule::*command)(int &, int &, quint8 &) const, const QString &errorText);
+    bool reportControlWrite(int result, const QString &errorText);
+    bool readStatusWord(int index);
+    bool readRunState();
     // Load helpers.
     void storeRead(const PlannedRead &r, int column, const QByteArray &data, bool failed);
     void endTransfer();
@@ -212,6 +232,10 @@ private:
     QList<PlannedRead> readPlan;
     DriveWriteLists writeList;
     ModbusRequestList statusRequest;   // six-register status block, when the range rules are on
+    // Job 2: made from the edit in the user-interface thread at construction.
+    SingleParamWrite::Plan paramPlan;
+    // Job 6 as the option check.
+    bool optionCheck = false;
     // Read in the user-interface thread only.
     QPointer<TreeModel> modelGuard;
 
