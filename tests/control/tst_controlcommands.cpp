@@ -105,6 +105,8 @@ void TstControlCommands::runCommandsDriveTheMotor()
     QFETCH(int, job);
     QFETCH(QList<int>, coils);
     QFETCH(int, direction);
+    QVERIFY(m_drive.setHolding(40103, 5000));   // reference 50 %
+    m_drive.newRequests();
     QCOMPARE(run(m_master.get(), m_module.get(), job), Reports());
     // One write of the four command coils.
     QCOMPARE(m_drive.newRequests(), QStringList{"fc=15 reg=1 count=4"});
