@@ -84,12 +84,15 @@ void importfileThread::catchReferenceSourceSignal(int mode)
             emit ImportThreadSigErrorMsg(tr("Error"), QLatin1String(RefSourceError));
         return;
     }
-    // The check must leave the unit's source as it found it.
-    quint16 previous = quint16(qMax(0, controlModule->refSource.load()));
+    // The check must leave the unit's source as it found it: the drive's
+    // value, else the one the panel last knew.
+    quint16 previous = 0;
     if (optionCheck) {
         QByteArray data;
         if (readBlock(ModbusHoldingRegisters, quint32(reg), 1, data) > 0 && data.size() >= 2)
             previous = quint16(quint8(data.at(0)) << 8 | quint8(data.at(1)));
+        else
+            previous = quint16(qMax(0, controlModule->refSource.load()));
     }
     const quint16 word = quint16(value);
     const int result = executeRequest(ModbusHoldingRegisters, 0, quint32(qMax(reg, 0)), 0, quint32(count), &word,
