@@ -387,6 +387,15 @@ void TstJobsTransfer::statusBlockFaults()
     setFaults("exception=2,unit=1,reg=31301\n", m_control);
     int id = 0;
     auto master = linkedMaster(m_sim.unit(1), "tcp", &id);
+    // An exception reply ends a try at once; on a loaded machine a try may
+    // also time out first and be sent again, which the master reports.
+    std::atomic<int> failedSends{0};
+    QObject::connect(master.get(), &VxCommModbusMaster::VxCommHealthOfUnitToUI,
+                     [&failedSends](int kind, int, int, const QString &, const QString &text,
+                                    const QStringList &, const QStringList &) {
+                         if (kind == UnitHealthError && text.contains(QLatin1String("\t31301\t")))
+                             ++failedSends;
+                     });
     const qint64 mark = logMark(m_log);
     importfileThread worker(master.get(), id, model.get(), ImportLoadFromDrive, continueOnFault, false);
     SignalLog log(&worker);
@@ -395,7 +404,8 @@ void TstJobsTransfer::statusBlockFaults()
     QString name;
     QVERIFY(model->UnitNameValue(name));
     QCOMPARE(log.milestones().mid(1), QStringList({"name " + name, "close", "enable"}));
-    QCOMPARE(requestLines(m_log, 1, mark).filter(" reg=31301 ").size(), tries);
+    const int sent = requestLines(m_log, 1, mark).filter(" reg=31301 ").size();
+    QVERIFY2(sent >= tries && sent <= tries + failedSends.load(), qPrintable(QString::number(sent)));
     QVERIFY(byCode(*model, "39N")->data(4).toString().isEmpty());
 }
 
