@@ -256,12 +256,6 @@ void SimTcpEndpoint::run()
 
 // ---- RTU on a pseudo-terminal ------------------------------------------------
 
-SimRtuEndpoint::~SimRtuEndpoint()
-{
-    join();
-    closePty();
-}
-
 SimRtuLineEndpoint::~SimRtuLineEndpoint()
 {
     join();
@@ -312,32 +306,6 @@ bool SimEndpoint::openPty(QString *error)
     }
     m_name = QStringLiteral("rtu:") + m_pty;
     return true;
-}
-
-bool SimRtuEndpoint::open(int unitId, QString *error)
-{
-    m_unitId = unitId;
-    if (!openPty(error))
-        return false;
-    modbus_set_slave(m_modbus, unitId);
-    return true;
-}
-
-void SimRtuEndpoint::run()
-{
-    const int fd = modbus_get_socket(m_modbus);
-    uint8_t query[MODBUS_RTU_MAX_ADU_LENGTH];
-    while (!m_ctx.stop.load()) {
-        pollfd p = {fd, POLLIN, 0};
-        if (::poll(&p, 1, 200) <= 0 || !(p.revents & POLLIN))
-            continue;
-        const int rc = modbus_receive(m_modbus, query);
-        if (rc <= 0)
-            continue;   // for another unit id, or a broken frame (libmodbus flushes it)
-        // Replies a former client never read must not reach the next one.
-        tcflush(m_slaveFd, TCIFLUSH);
-        handle(m_modbus, query, rc, QStringLiteral("rtu"), m_unit);
-    }
 }
 
 // ---- several units on one RTU line -------------------------------------------

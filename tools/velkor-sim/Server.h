@@ -88,26 +88,11 @@ private:
     std::vector<int> m_clients;
 };
 
-class SimRtuEndpoint : public SimEndpoint
-{
-public:
-    SimRtuEndpoint(SimContext &context, SimUnit &unit) : SimEndpoint(context), m_unit(unit) {}
-    ~SimRtuEndpoint() override;
-    bool open(int unitId, QString *error);
-    QString ptyPath() const { return m_pty; }
-    int unitId() const { return m_unitId; }
-
-protected:
-    void run() override;
-
-private:
-    SimUnit &m_unit;
-    int m_unitId = 1;
-};
-
 // One pseudo-terminal on which every unit answers its own RTU unit id, as
-// units on one RS485 line. Frames are cut by function code and checked by
-// CRC here; libmodbus builds and sends the replies.
+// units on one RS485 line, or one unit alone on its own line. Frames are cut
+// by function code and checked by CRC here (a request for another id is
+// passed over, and the next frame is read as a request again); libmodbus
+// builds and sends the replies.
 class SimRtuLineEndpoint : public SimEndpoint
 {
 public:

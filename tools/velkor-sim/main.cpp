@@ -275,10 +275,11 @@ int main(int argc, char **argv)
             endpoints.push_back(std::move(ep));
         }
         if (rtu) {
-            auto ep = std::make_unique<SimRtuEndpoint>(context, *unit);
-            if (!ep->open(n, &error))
+            auto ep = std::make_unique<SimRtuLineEndpoint>(context);
+            if (!ep->open(&error))
                 fail(error);
-            printf("unit %d rtu %s id %d\n", n, qPrintable(ep->ptyPath()), ep->unitId());
+            ep->addUnit(n, unit.get());
+            printf("unit %d rtu %s id %d\n", n, qPrintable(ep->ptyPath()), n);
             endpoints.push_back(std::move(ep));
         }
         simUnits.push_back(std::move(unit));
