@@ -7,7 +7,7 @@ bool parseIpv4(const QString &text, int octets[4])
     if (parts.size() != 4)
         return false;
     for (int i = 0; i < 4; ++i) {
-        const QString part = parts.at(i).trimmed();
+        const QString &part = parts.at(i);
         if (part.isEmpty() || part.size() > 3)
             return false;
         for (const QChar c : part)

@@ -30,8 +30,8 @@ enum UnitInfoEntry {
     UnitInfoEntryCount = 19
 };
 
-// Reads four dot-separated decimal numbers 0-255 (leading zeros are
-// decimal, blanks around a part are ignored); false for anything else.
+// Reads four dot-separated decimal numbers 0-255 of one to three digits
+// (leading zeros are decimal, never octal); false for anything else.
 bool parseIpv4(const QString &text, int octets[4]);
 // The address in plain decimal form, or an empty text when it is not one.
 QString normalizedIpv4(const QString &text);

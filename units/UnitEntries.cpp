@@ -2,6 +2,8 @@
 
 #include "UnitEntries.h"
 
+#include "UnitInfo.h"
+
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -35,25 +37,8 @@ QValidator *ipAddressValidator(QObject *parent)
 
 QString plainIpAddress(const QString &text)
 {
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return QString();
-    QStringList octets;
-    int sum = 0;
-    for (const QString &part : parts) {
-        if (part.isEmpty() || part.size() > 3)
-            return QString();
-        for (const QChar c : part) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return QString();
-        }
-        const int value = part.toInt();
-        if (value > 255)
-            return QString();
-        sum += value;
-        octets << QString::number(value);
-    }
-    return sum == 0 ? noAddressMark() : octets.join(QLatin1Char('.'));
+    const QString plain = normalizedIpv4(text);
+    return plain == QLatin1String("0.0.0.0") ? noAddressMark() : plain;
 }
 
 } // namespace UnitEntries

@@ -139,7 +139,7 @@ void TstProber::parseAddress_data()
     QTest::addColumn<QString>("normalized");
     QTest::newRow("plain") << "192.168.1.10" << "192.168.1.10";
     QTest::newRow("leading zeros are decimal") << "010.001.000.009" << "10.1.0.9";
-    QTest::newRow("blanks around parts") << " 10. 0. 0. 5" << "10.0.0.5";
+    QTest::newRow("blanks") << " 10.0.0.5" << "";
     QTest::newRow("three parts") << "10.0.0" << "";
     QTest::newRow("five parts") << "10.0.0.1.2" << "";
     QTest::newRow("octet above 255") << "10.0.0.256" << "";
