@@ -44,7 +44,11 @@ void fillProbeEntries(UnitInfo &info, const UnitProbeResult &r)
 
 } // namespace
 
-vxCommDeviceStatus::vxCommDeviceStatus() = default;
+vxCommDeviceStatus::vxCommDeviceStatus()
+{
+    // The one prober exists from start-up on; scan requests may travel queued from then.
+    registerAutoScanMetaTypes();
+}
 
 // The masters in commList belong to whoever took them over.
 vxCommDeviceStatus::~vxCommDeviceStatus() = default;

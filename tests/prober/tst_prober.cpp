@@ -89,7 +89,6 @@ private:
 
 void TstProber::initTestCase()
 {
-    registerAutoScanMetaTypes();
     m_prompt = std::make_unique<ScriptedPrompt>();
     QVERIFY2(m_sim.start(), qPrintable(m_sim.sim.errorText()));
     QVERIFY(!m_sim.line().isEmpty());
