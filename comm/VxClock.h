@@ -3,12 +3,19 @@
 #include <QDateTime>
 #include <functional>
 
-// Time stamps for file names, records and trigger logic. Tests replace
-// the source to get repeatable names and times.
+// Time stamps for file names, records and trigger logic, and a monotonic
+// reading for intervals and relative time. Tests replace either source to
+// get repeatable names and times.
 namespace VxClock {
 
 QDateTime now();
 // Installs another time source; an empty function restores the system clock.
 void setSource(std::function<QDateTime()> source);
+
+// Milliseconds on a clock that never jumps (not set back, not shifted by
+// daylight saving); its origin is arbitrary, only differences count.
+qint64 monotonicMs();
+// Installs another monotonic source; an empty function restores the system's.
+void setMonotonicSource(std::function<qint64()> source);
 
 } // namespace VxClock

@@ -62,6 +62,20 @@ void TstSeams::clockCanBeReplaced()
     QCOMPARE(VxClock::now(), fixed);
     VxClock::setSource({});
     QVERIFY(qAbs(VxClock::now().secsTo(QDateTime::currentDateTime())) < 5);
+
+    // The monotonic reading is a seam of its own: setting the wall clock
+    // back leaves it alone.
+    const qint64 before = VxClock::monotonicMs();
+    VxClock::setSource([fixed] { return fixed.addSecs(-3600); });
+    QTest::qSleep(20);
+    const qint64 after = VxClock::monotonicMs();
+    VxClock::setSource({});
+    QVERIFY(after - before >= 20);
+    QVERIFY(after - before < 5000);
+    VxClock::setMonotonicSource([] { return qint64(42); });
+    QCOMPARE(VxClock::monotonicMs(), qint64(42));
+    VxClock::setMonotonicSource({});
+    QVERIFY(VxClock::monotonicMs() >= after);
 }
 
 void TstSeams::logCapturesNest()
