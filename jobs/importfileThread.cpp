@@ -130,7 +130,7 @@ void importfileThread::run()
         OprStatusUpdate();
         break;
     case ImportOscSampling:
-        notBuilt();
+        oscSampling();
         break;
     case ImportAutoScan:
         scanUnits();
@@ -181,23 +181,6 @@ void importfileThread::CancelbtnSlotClicked()
     wakePauses();
 }
 
-void importfileThread::setInterval(ulong ms)
-{
-    interval = quint32(ms);
-}
-
-void importfileThread::setStop()
-{
-    stopFlag = true;
-    wakePauses();
-}
-
-void importfileThread::threadStart()
-{
-    stopFlag = false;
-    start();
-}
-
 bool importfileThread::stopRequested() const
 {
     if (removedFlag)
@@ -221,12 +204,6 @@ void importfileThread::wakePauses()
     // Taking the mutex orders the flag change before a waiter's test.
     QMutexLocker lock(&pauseMutex);
     pauseWake.wakeAll();
-}
-
-bool importfileThread::paceSampling(int elapsedMs)
-{
-    const qint64 wanted = qint64(interval.load());
-    return pause(wanted > elapsedMs ? ulong(wanted - elapsedMs) : 20UL);
 }
 
 // ---- requests --------------------------------------------------------------

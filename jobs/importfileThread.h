@@ -105,11 +105,22 @@ public:
     // Modbus TCP port of the add-unit job's connection (502 unless set).
     void setTcpPort(quint16 port);
 
+    // Longest wait of Clear() and threadStart() for the previous sampling
+    // run to end (its last request may be waiting for a time-out).
+    static constexpr int SamplingEndWaitMs = 3000;
+
 public slots:
     void CancelbtnSlotClicked();
+    // Sampling (17): interval at least 10 ms, taking effect in the current wait.
     void setInterval(ulong ms);
     void setStop();
-    void threadStart();
+    // Sampling (17): a new recording, once the previous run has ended; false
+    // (and vxOscSigPreviousRunBusy) when it did not end in time.
+    bool threadStart();
+    // Sampling (17): stops the run, waits for it, then empties the device's
+    // store and sizes it again; false (and vxOscSigPreviousRunBusy) when the
+    // run did not end in time, and the store is left alone.
+    bool Clear();
 
 signals:
     void ImportThreadSigProgressBarSetRange(int minimum, int maximum);
@@ -126,6 +137,8 @@ signals:
     void VxCommHealthOfUnit(int kind, int unitId, int channel, const QString &portOrAddress, const QString &text,
                             const QStringList &requestBytes, const QStringList &replyBytes);
     void vxUISigSetScanValue(int, int);
+    // The previous sampling run of this unit is still ending: no new recording.
+    void vxOscSigPreviousRunBusy();
 
 protected:
     void run() override;
@@ -171,6 +184,12 @@ private:
     bool reportControlWrite(int result, const QString &errorText);
     bool readStatusWord(int index);
     bool readRunState();
+    // Sampling (17), in importfileThreadScope.cpp.
+    void oscSampling();
+    void oscSampleRound();
+    qint64 paceSampling(qint64 roundStartMs);
+    bool oscRead(quint32 number, int count, QByteArray &data);
+    bool waitForSamplingEnd();
     // Load helpers.
     void storeRead(const PlannedRead &r, int column, const QByteArray &data, bool failed);
     void endTransfer();
@@ -196,7 +215,6 @@ private:
     bool pause(unsigned long ms);
     void wakePauses();
     bool stopRequested() const;
-    bool paceSampling(int elapsedMs);
 
     // ---- members -----------------------------------------------------------
     QModelIndex paramIndex;
