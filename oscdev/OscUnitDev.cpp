@@ -17,6 +17,8 @@ OscUnitDev::OscUnitDev(const QStringList &unitInfo, int unitNumber, int language
       language(language),
       languageName(Value_Fetch::languageName(uint(language)))
 {
+    // The display message reaches the page queued.
+    qRegisterMetaType<QList<QStringList>>();
     qDebug() << "LANGUAGESELECTED" << language << languageName;
     csvValid = false;
     readRecordValuesCsv();

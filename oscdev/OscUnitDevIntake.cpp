@@ -71,8 +71,11 @@ void OscUnitDev::processSample(const QByteArray &bytes, bool ok, quint64 roundGe
             for (int k = 0; k < words; ++k)
                 row[k] = quint16(b[2 * k] << 8 | b[2 * k + 1]);
             samples.append(wallMs, runningXaxis2Key, row.constData(), false);
-        } else if (failedCycleCount <= 1 && !samples.isEmpty()) {
-            // The first two failed rounds in a row repeat the latest sample.
+        } else if (failedCycleCount <= 1 && !samples.isEmpty()
+                   && !(failedCycleCount == 0 && samples.isZeroFilled(samples.size() - 1))) {
+            // The first two failed rounds in a row repeat the latest sample;
+            // before the first good one there is nothing to repeat and
+            // nothing is counted.
             samples.appendRepeat(samples.size() - 1, wallMs, runningXaxis2Key);
             ++failedCycleCount;
         } else {
