@@ -1,6 +1,7 @@
 #include "VxCommModbusMaster.h"
 
 #include "VxCommCsvReader.h"
+#include "VxCommRegisterTable.h"
 
 #include <QDebug>
 #include <cstring>
@@ -30,17 +31,6 @@ quint16 replyWord(const quint8 (&reply)[kReplySize], int i)
     if (i == 0 && byteCount == 1)
         return reply[3];   // a coil or discrete input: its status byte
     return 0;
-}
-
-int tableOfNumber(uint number)
-{
-    if (number >= 1 && number <= 9999)
-        return ModbusCoils;
-    if (number >= 10001 && number <= 19999)
-        return ModbusDiscreteInputs;
-    if (number >= 30001 && number <= 39999)
-        return ModbusInputRegisters;
-    return ModbusHoldingRegisters;
 }
 
 } // namespace
@@ -92,7 +82,7 @@ int VxCommModbusMaster::VxCommGetDeviceInfo(QString &csvPath, QString &size, QSt
     const QString sizeAddress = reader.VxCommReadSizeAddress(path, 1, 1);
     qDebug() << "sizeAddrs2" << sizeAddress;
     const uint sizeRegister = sizeAddress.toUInt();
-    result = readUnder(*this, unitId, tableOfNumber(sizeRegister), sizeRegister, 1, reply);
+    result = readUnder(*this, unitId, modbusTableOfNumber(sizeRegister), sizeRegister, 1, reply);
     if (result <= 0)
         return -3;
     const quint16 sizeCode = replyWord(reply, 0);
