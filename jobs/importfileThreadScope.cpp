@@ -6,6 +6,7 @@
 #include "OscUnitDev.h"
 #include "VxClock.h"
 #include "VxCommModbusMaster.h"
+#include "VxCommRegisterTable.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -15,18 +16,6 @@ namespace {
 
 // Pause after a round that used up its interval.
 constexpr qint64 OverrunPauseMs = 20;
-
-// Register table of a record block from its register number.
-int tableOf(quint32 number)
-{
-    if (number >= 1 && number <= 9999)
-        return ModbusCoils;
-    if (number >= 10001 && number <= 19999)
-        return ModbusDiscreteInputs;
-    if (number >= 30001 && number <= 39999)
-        return ModbusInputRegisters;
-    return ModbusHoldingRegisters;
-}
 
 } // namespace
 
@@ -152,7 +141,7 @@ bool importfileThread::oscRead(quint32 number, int count, QByteArray &data)
     if (count < 1 || count > OscUnitDev::MaxBlockWords)
         return false;
     quint8 reply[VxCommModbusMaster::BufferSize] = {};
-    const int result = executeRequest(tableOf(number), number, 0, quint32(count), 0, nullptr, reply);
+    const int result = executeRequest(modbusTableOfNumber(number), number, 0, quint32(count), 0, nullptr, reply);
     if (result < 3 || reply[2] != 2 * count || result < 3 + 2 * count)
         return false;
     data = QByteArray(reinterpret_cast<const char *>(reply + 3), 2 * count);
