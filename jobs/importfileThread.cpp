@@ -206,6 +206,12 @@ void importfileThread::wakePauses()
     pauseWake.wakeAll();
 }
 
+bool importfileThread::paceSampling(int elapsedMs)
+{
+    const qint64 wanted = qint64(interval.load());
+    return pause(wanted > elapsedMs ? ulong(wanted - elapsedMs) : 20UL);
+}
+
 // ---- requests --------------------------------------------------------------
 
 namespace {

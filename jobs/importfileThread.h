@@ -187,7 +187,7 @@ private:
     // Sampling (17), in importfileThreadScope.cpp.
     void oscSampling();
     void oscSampleRound();
-    qint64 paceSampling(qint64 roundStartMs);
+    qint64 paceRound(qint64 roundStartMs);
     bool oscRead(quint32 number, int count, QByteArray &data);
     bool waitForSamplingEnd();
     // Load helpers.
@@ -215,6 +215,7 @@ private:
     bool pause(unsigned long ms);
     void wakePauses();
     bool stopRequested() const;
+    bool paceSampling(int elapsedMs);
 
     // ---- members -----------------------------------------------------------
     QModelIndex paramIndex;

@@ -77,7 +77,7 @@ void importfileThread::oscSampling()
     qint64 roundStart = VxClock::monotonicMs();
     while (!stopRequested()) {
         oscSampleRound();
-        roundStart = paceSampling(roundStart);
+        roundStart = paceRound(roundStart);
     }
 }
 
@@ -85,7 +85,7 @@ void importfileThread::oscSampling()
 // this round's start (so the rounds do not drift), or a short pause from now
 // when the round used up its interval. A new interval counts at once; stop
 // and removal end the wait.
-qint64 importfileThread::paceSampling(qint64 roundStartMs)
+qint64 importfileThread::paceRound(qint64 roundStartMs)
 {
     const qint64 roundEnd = VxClock::monotonicMs();
     QMutexLocker lock(&pauseMutex);
