@@ -25,6 +25,12 @@ QDateTime now()
     return source ? source() : QDateTime::currentDateTime();
 }
 
+qint64 nowMs()
+{
+    const std::function<QDateTime()> source = current(g_source);
+    return source ? source().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
+
 void setSource(std::function<QDateTime()> source)
 {
     QMutexLocker lock(&g_mutex);

@@ -9,6 +9,9 @@
 namespace VxClock {
 
 QDateTime now();
+// now() as milliseconds since the epoch, without a local-time conversion
+// when no source is installed.
+qint64 nowMs();
 // Installs another time source; an empty function restores the system clock.
 void setSource(std::function<QDateTime()> source);
 

@@ -60,6 +60,7 @@ void TstSeams::clockCanBeReplaced()
     const QDateTime fixed(QDate(2026, 1, 2), QTime(3, 4, 5));
     VxClock::setSource([fixed] { return fixed; });
     QCOMPARE(VxClock::now(), fixed);
+    QCOMPARE(VxClock::nowMs(), fixed.toMSecsSinceEpoch());
     VxClock::setSource({});
     QVERIFY(qAbs(VxClock::now().secsTo(QDateTime::currentDateTime())) < 5);
 
