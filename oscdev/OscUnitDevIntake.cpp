@@ -31,7 +31,7 @@ void OscUnitDev::processSample(const QByteArray &bytes, bool ok, quint64 roundGe
     // One wall-clock reading for the time key and text, one monotonic
     // reading for the relative key: a clock set back or a daylight-saving
     // change moves neither the relative axis nor its steps.
-    const qint64 wallMs = VxClock::now().toMSecsSinceEpoch();
+    const qint64 wallMs = VxClock::nowMs();
     const qint64 monoMs = VxClock::monotonicMs();
     QStringList values, raw;
     QList<QStringList> pebbValues;

@@ -356,14 +356,14 @@ void TstOscSampling::restartWaitIsBounded()
 {
     // A message delay longer than the wait keeps the last round busy.
     const QString csv = write(QDir(m_dir->path()), "one.csv", tripSection() + recordSection({{31001, 2}}));
-    QVERIFY2(m_sim.start({"--data", VELKOR_DATA_DIR, "--csv", kSampleCsv, "--units", "1", "--no-rtu"}),
+    QVERIFY2(m_sim.start({"--data", VELKOR_DATA_DIR, "--csv", kSampleCsv, "--units", "1", "--no-rtu", "--log", m_log}),
              qPrintable(m_sim.errorText()));
     auto unit = tcpUnit(m_sim.unit(1), csv, 10, importfileThread::SamplingEndWaitMs + 800);
     QVERIFY(unit);
     unit->dev->processSample(words({1, 2}), true);   // something the clear must keep
     QSignalSpy busy(unit->worker.get(), &importfileThread::vxOscSigPreviousRunBusy);
     QVERIFY(unit->worker->threadStart());
-    QTest::qWait(100);
+    QTRY_COMPARE_WITH_TIMEOUT(logCount(m_log, "reg=31001 count=2"), 1, 5000);   // the round's request is out
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!unit->worker->Clear());
