@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -341,12 +342,15 @@ void Parameters::connectWidgets()
     connect(csvOkButton, &QPushButton::clicked, this, [this] { vxUISlottableWidClicked1(); });
     connect(sizeCancelButton, &QPushButton::clicked, this, &Parameters::vxUIcancelClicked);
     connect(csvCancelButton, &QPushButton::clicked, this, &Parameters::vxUIcancel1Clicked);
+    connect(treeView, &QTreeView::doubleClicked, this, &Parameters::vxUISlotTmDoubleClicked);
     connect(treeView, &QTreeView::clicked, this, &Parameters::vxUISlotTmClicked);
     // The open editor's two-step commit runs before the expand state is kept.
     connect(treeView, &QTreeView::collapsed, this, &Parameters::vxUISlotDestroyPrevWid);
     connect(treeView, &QTreeView::expanded, this, &Parameters::vxUISlotDestroyPrevWid);
     connect(openButton, &QPushButton::pressed, this, &Parameters::vxUISlotOpenBtnPressed);
+    connect(openButton, &QPushButton::released, this, &Parameters::vxUISlotOpenBtnClicked);
     connect(saveButton, &QPushButton::pressed, this, &Parameters::vxUISlotSaveBtnPressed);
+    connect(saveButton, &QPushButton::released, this, &Parameters::vxUISlotSaveBtnClicked);
     connect(printButton, &QPushButton::pressed, this, &Parameters::vxUISlotPrintBtnPressed);
     connect(compareButton, &QPushButton::pressed, this, &Parameters::vxUISlotComparePrmBtnPressed);
     connect(compareButton, &QPushButton::released, this, &Parameters::vxUISlotComparePrmBtnReleased);
@@ -380,6 +384,7 @@ void Parameters::setFtpWindow(QDialog *dialog)
 
 void Parameters::clearTreeModel()
 {
+    commitOpenEditor();
     pageTreeModel = nullptr;
     applyDriveButtons();
 }
@@ -489,6 +494,7 @@ void Parameters::setCsvFileLabel(const QString &text)
 
 void Parameters::setUnitInfo(const QStringList &info)
 {
+    commitOpenEditor();
     pageUnitInfo = info;
     applyDriveButtons();
 }

@@ -1,24 +1,34 @@
 #pragma once
 
+#include <QDoubleValidator>
 #include <QFont>
+#include <QIntValidator>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class CustomerData;
+class LineEditsWidget;
 class QCheckBox;
+class QComboBox;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QStyle;
+class QTextStream;
 class QTabWidget;
 class QTableWidget;
 class QTreeView;
 class QVBoxLayout;
 class TreeModel;
 class VXButton;
+class specialwidgets;
 
 // What the parameter page needs of the unit controller that owns it: the
 // controller's tabs (tab 1 is the parameters tab), the three containers of
@@ -84,8 +94,17 @@ public:
     void setPrintDialog(QDialog *dialog);
     void setFtpWindow(QDialog *dialog);
 
-    // Commits an open in-place editor at once.
+    // Commits an open in-place editor at once, to the model and unit it
+    // was opened for.
     void commitOpenEditor();
+
+    // Header of a ".dat" file (everything before the parameter rows).
+    void writeDatHeader(const QStringList &unitInfo, QTextStream &stream) const;
+    // Writes header and rows in one go; the old file stays intact on failure.
+    bool saveDatFile(const QString &path) const;
+    // The unit record of a ".dat" file with its description file found in
+    // the csv_file folder, or an empty list when the file cannot be used.
+    QStringList readDatHeader(const QString &path);
 
     // Pnom of a "[SIZES]" row in watts ("1,5KW" -> "1500"; see the source).
     static QString pnomInWatts(QString text);
@@ -141,11 +160,20 @@ public slots:
     void vxUISlotTmClicked(const QModelIndex &index);
     void onLangTranslation(int language);
     void onLinkActivated(const QString &link);
+    void vxUISlotTmDoubleClicked(const QModelIndex &index);
+    void updateTreeValue(const QString &text);
+    void updateTreeValue();
+    void update3LETreeValue();
+    void updateLineEditTreeValue();
+    void updateLineEditTreeValue1();
+    void vxUISlotOpenBtnClicked();
+    void vxUISlotSaveBtnClicked();
     void UpdateExpandedTreeState(const QModelIndex &index);
     void UpdateCollapsedTreeState(const QModelIndex &index);
 
 private:
     enum class Panel { Tree, CsvFiles, Sizes };
+    enum class Editor { None, Number, Text, Choice, ChoiceNumber, Composite };
 
     void buildSelectionTables();
     void buildToolStrip();
@@ -172,6 +200,12 @@ private:
     TreeModel *buildTreeModel(const QStringList &unitInfo);
     void installTreeModel(const QStringList &unitInfo, TreeModel *model);
     void hideRowsForUnit();
+
+    QWidget *numberEditor(const QModelIndex &index, const QStringList &limits, const QString &cell);
+    QWidget *textEditor(const QModelIndex &index, const QString &cell);
+    void closeEditor();
+    void emitCommit(const QString &value, const QString &text);
+    QString checkedNumber(const QLineEdit *edit) const;
 
     ParametersHost host;
     QFont labelFont;
@@ -236,4 +270,20 @@ private:
     bool transferRunning = false;
     // Wanted states of Save and the file actions before a transfer greyed them.
     bool saveWanted = false;
+
+    // The open in-place editor and what it edits, taken when it opened.
+    Editor openEditor = Editor::None;
+    QPointer<QWidget> editorWidget;
+    QPointer<QLineEdit> lineEdit;
+    QPointer<QComboBox> comboBox;
+    QPointer<specialwidgets> specialEditor;
+    QPointer<LineEditsWidget> tripleEditor;
+    QPointer<TreeModel> editModel;
+    QPersistentModelIndex editedIndex;
+    QStringList editUnitInfo;
+    QStringList choiceTexts;
+    QString compositeValue;
+    QDoubleValidator decimalValidator;
+    QIntValidator integerValidator;
+    std::unique_ptr<QStyle> comboStyle;
 };
