@@ -93,9 +93,14 @@ LineEditsWidget::LineEditsWidget(QString &value, int kind, QStringList range, QW
     : QWidget(parent)
 {
     editKind = (kind == ItemKindTime || kind == ItemKindTimeTenths || kind == ItemKindDate) ? kind : ItemKindTime;
-    if (range.size() == 2) {
-        firstFieldMin = range.at(0).toUInt(nullptr, 10);
-        firstFieldMax = range.at(1).toUInt(nullptr, 10);
+    // Limits that are no numbers (a parameter without them) keep the defaults.
+    bool minOk = false;
+    bool maxOk = false;
+    const uint low = range.value(0).toUInt(&minOk, 10);
+    const uint high = range.value(1).toUInt(&maxOk, 10);
+    if (range.size() == 2 && minOk && maxOk) {
+        firstFieldMin = low;
+        firstFieldMax = high;
     }
     lineEdit1 = new QLineEdit;
     lineEdit2 = new QLineEdit;

@@ -53,6 +53,8 @@ Parameters::Parameters(const ParametersHost &h, QWidget *parent)
     treeView->setObjectName(QStringLiteral("treeView"));
     treeView->setStyleSheet(QStringLiteral("background-color:white"));
     treeView->setAlternatingRowColors(true);
+    // The page places its own editors; the view opens none of its own.
+    treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     buildToolStrip();
     buildHelpPanel();

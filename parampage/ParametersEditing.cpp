@@ -58,7 +58,8 @@ void Parameters::vxUISlotTmDoubleClicked(const QModelIndex &index)
     Editor which = Editor::None;
     switch (kind) {
     case ItemKindValue:
-        if (!isIntegerType(field(19)) && field(18) == QLatin1String("String")) {
+        // The model keeps a "String" value as characters whatever its type word.
+        if (field(18) == QLatin1String("String")) {
             editor = textEditor(index, cell);
             which = Editor::Text;
         } else {
@@ -236,8 +237,19 @@ void Parameters::closeEditor()
         for (QObject *child : children)
             disconnect(child, nullptr, this, nullptr);
         editor->hide();
-        // Commits run inside the editor's own signals.
-        editor->deleteLater();
+        // Commits run inside the editor's own signals: the view lets it go
+        // (and deletes it) once they have returned. A view that dropped the
+        // cell meanwhile has let it go already.
+        QPointer<QWidget> widget(editor);
+        QPointer<QTreeView> view(treeView);
+        const QPersistentModelIndex cell = editedIndex;
+        QMetaObject::invokeMethod(
+            treeView,
+            [widget, view, cell] {
+                if (widget && view && cell.isValid() && view->indexWidget(cell) == widget)
+                    view->setIndexWidget(cell, nullptr);
+            },
+            Qt::QueuedConnection);
     }
     openEditor = Editor::None;
     editorWidget = nullptr;

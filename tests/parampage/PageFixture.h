@@ -83,6 +83,8 @@ public:
     ~Fixture()
     {
         page.reset();
+        tabs.reset();
+        models.clear();
         VxDataPaths::setBaseDir(QString());
     }
 
