@@ -3,6 +3,7 @@
 #include "Parameters.h"
 
 #include "CustomerData.h"
+#include "FreeText.h"
 #include "TreeModel.h"
 #include "ValueFetch.h"
 #include "VxPrompt.h"
@@ -21,13 +22,9 @@ namespace {
 const QString nine = QStringLiteral(";;;;;;;;;");
 
 // A header value stays on its line and in its field.
-QString headerValue(QString text)
+QString headerValue(const QString &text)
 {
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    text.remove(QChar(0));
-    text.remove(QLatin1Char(';'));
-    return text;
+    return FreeTextValidator::strip(text).remove(QChar(0));
 }
 
 QString lastComponent(const QString &path)

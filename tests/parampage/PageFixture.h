@@ -12,7 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -44,6 +48,86 @@ inline QStringList unitRecord(const QString &csvPath, const QString &interface, 
     info[11] = QStringLiteral("V4.01");
     info[18] = name;
     return info;
+}
+
+struct Sent
+{
+    QModelIndex index;
+    QString value, text;
+    TreeModel *model;
+    bool direct;
+    QStringList unit;
+};
+
+// Records every commit and stores it the way the single-write job does.
+class Controller : public QObject
+{
+public:
+    explicit Controller(Parameters *page, bool store = true)
+    {
+        connect(page, &Parameters::sendDataToControl, this,
+                [this, store](QModelIndex index, QString value, QString text, TreeModel *model, bool direct,
+                              QStringList unit) {
+                    sent.append({index, value, text, model, direct, unit});
+                    log << QStringLiteral("commit");
+                    if (!store || (value.isEmpty() && text.isEmpty()))
+                        return;
+                    model->setData(index, value, Qt::EditRole);
+                    if (!text.isEmpty())
+                        model->setData(index, text, Qt::EditRole);
+                });
+    }
+    QList<Sent> sent;
+    QStringList log;
+};
+
+inline QModelIndex cellOf(TreeModel *model, const QString &menu, int column)
+{
+    TreeItem *item = model->FindItemByMenu(menu);
+    return item ? model->indexOfItem(item, column) : QModelIndex();
+}
+
+inline void showCell(QTreeView *view, const QModelIndex &index)
+{
+    for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+        view->expand(p.sibling(p.row(), 0));
+    view->scrollTo(index);
+}
+
+inline QWidget *openEditor(QTreeView *view, const QModelIndex &index)
+{
+    showCell(view, index);
+    const QPoint at = view->visualRect(index).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    return view->indexWidget(index);
+}
+
+// Two single clicks on other rows: the first arms the commit, the second commits.
+inline void clickAway(QTreeView *view, TreeModel *model)
+{
+    for (const QString &menu : {QStringLiteral("1"), QStringLiteral("2")}) {
+        const QModelIndex other = cellOf(model, menu, 1);
+        view->scrollTo(other);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(other).center());
+    }
+}
+
+// Lets the view release a closed editor and deletes what is due.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline void typeInto(QLineEdit *edit, const QString &keys)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, keys);
 }
 
 class Fixture
@@ -113,6 +197,24 @@ public:
     {
         if (model)
             models.emplace_back(model);
+    }
+
+    // New through the page: the description file, then size row sizeRow.
+    void newFileUnit(const QString &file, int sizeRow)
+    {
+        click(QStringLiteral("newButton"));
+        auto *files = widget<QTableWidget>(QStringLiteral("csvFileTable"));
+        const QString name = QString(file).remove(QStringLiteral(".csv"));
+        QList<QTableWidgetItem *> cells = files->findItems(name, Qt::MatchExactly);
+        QVERIFY(!cells.isEmpty());
+        files->setCurrentItem(cells.first());
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "vxUISlottableWid1SingleClicked"));
+        click(QStringLiteral("csvOkButton"));
+        auto *sizes = widget<QTableWidget>(QStringLiteral("sizeTable"));
+        QVERIFY(sizes->isVisible());
+        sizes->setCurrentCell(sizeRow, 0);
+        QVERIFY(QMetaObject::invokeMethod(page.get(), "vxUISlottableWidSingleClicked"));
+        click(QStringLiteral("sizeOkButton"));
     }
 
     void click(const QString &button)
