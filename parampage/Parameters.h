@@ -76,7 +76,8 @@ public:
     void setCsvFileLabel(const QString &text);
     QStringList &unitInfo() { return pageUnitInfo; }
     void setUnitInfo(const QStringList &info);
-    void setEditCellKnown(bool known) { editCellKnown = known; }
+    // False (a unit was removed): an editor still open is dropped unsent.
+    void setEditCellKnown(bool known);
     void setUserLevel(int level);
     int currentUserLevel() const { return userLevel; }
     void setCustomerData(CustomerData *data) { sharedCustomerData = data; }
@@ -255,7 +256,6 @@ private:
     QPointer<QDialog> ftpWindow;
     int userLevel = 1;
     int helpCollapsed = 0;
-    bool editCellKnown = false;
     bool expandAllState = false;
     bool commitArmed = false;
     // Set while the page itself expands or collapses the whole tree; the

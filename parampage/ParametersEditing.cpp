@@ -126,7 +126,6 @@ void Parameters::vxUISlotTmDoubleClicked(const QModelIndex &index)
     editorWidget = editor;
     treeView->setIndexWidget(index, editor);
     editor->setFocus();
-    editCellKnown = true;
     commitArmed = false;
 }
 
@@ -314,6 +313,12 @@ void Parameters::update3LETreeValue()
         emitCommit(text, QString());
     qDebug() << "update3LETreeValue" << text;
     closeEditor();
+}
+
+void Parameters::setEditCellKnown(bool known)
+{
+    if (!known)
+        closeEditor();
 }
 
 void Parameters::vxUISlotDestroyPrevWid()
