@@ -244,9 +244,16 @@ void TstParameterEdit::doubleClickElsewhereDropsValue()
     auto *edit = qobject_cast<QLineEdit *>(f.view->indexWidget(first));
     QVERIFY(edit);
     typeInto(edit, QStringLiteral("20"));
-    QWidget *next = openEditor(f.view, cellOf(f.model, QStringLiteral("332"), 4));
+    QPointer<QWidget> next = openEditor(f.view, cellOf(f.model, QStringLiteral("332"), 4));
     QVERIFY(next);
     settle();
+    QCOMPARE(controller.sent.size(), 0);
+    // The controller clears the edited cell when a unit goes: nothing is sent later.
+    typeInto(qobject_cast<QLineEdit *>(next.data()), QStringLiteral("30"));
+    f.page->setEditCellKnown(false);
+    f.page->commitOpenEditor();
+    settle();
+    QVERIFY(next.isNull());
     QCOMPARE(controller.sent.size(), 0);
     // A read-only cell opens nothing.
     QVERIFY(!openEditor(f.view, cellOf(f.model, QStringLiteral("331"), 3)));
