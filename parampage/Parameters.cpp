@@ -3,6 +3,7 @@
 // re-translation.
 #include "Parameters.h"
 
+#include "FtpWindow.h"
 #include "TreeModel.h"
 #include "VXButton.h"
 #include "VelkorResources.h"
@@ -58,6 +59,7 @@ Parameters::Parameters(const ParametersHost &h, QWidget *parent)
 
     buildToolStrip();
     buildHelpPanel();
+    adoptDialog(ftpWindow, new FtpWindow(host.tabs));
 
     auto *treeArea = new QVBoxLayout;
     treeArea->setSpacing(0);
@@ -374,11 +376,6 @@ void Parameters::adoptDialog(QPointer<QDialog> &slot, QDialog *dialog)
 void Parameters::setPrintDialog(QDialog *dialog)
 {
     adoptDialog(printDialog, dialog);
-}
-
-void Parameters::setFtpWindow(QDialog *dialog)
-{
-    adoptDialog(ftpWindow, dialog);
 }
 
 // ---------------------------------------------------------------------------

@@ -90,10 +90,10 @@ public:
     void setTransferRunning(bool running);
     bool isTransferRunning() const { return transferRunning; }
 
-    // Dialogs the page works but the controller parents; the page deletes
-    // them when it goes, unless their parent took them first.
+    // Dialogs the page works but the controller parents (the print dialog
+    // and the description download); the page deletes them when it goes,
+    // unless their parent took them first.
     void setPrintDialog(QDialog *dialog);
-    void setFtpWindow(QDialog *dialog);
 
     // Commits an open in-place editor at once, to the model and unit it
     // was opened for.

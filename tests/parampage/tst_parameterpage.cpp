@@ -4,6 +4,7 @@
 
 #include "PageFixture.h"
 
+#include "FtpWindow.h"
 #include "Parameters.h"
 #include "TreeModel.h"
 
@@ -655,9 +656,16 @@ void TstParameterPage::dialogsDeletedOnce()
     QFETCH(bool, controllerFirst);
     Fixture f;
     QPointer<QDialog> print = new QDialog(f.tabs.get());
-    QPointer<QDialog> download = new QDialog(f.tabs.get());
     f.page->setPrintDialog(print);
-    f.page->setFtpWindow(download);
+    QPointer<FtpWindow> download = f.tabs->findChild<FtpWindow *>();
+    QVERIFY(download);
+    QSignalSpy foreground(f.page.get(), &Parameters::bringAppToForeGround);
+    emit download->bringAppToForeGround();
+    QCOMPARE(foreground.count(), 1);
+    // The "Upgrade CSV" link shows the download dialog.
+    emit f.widget<QLabel>(QStringLiteral("upgradeCsvLink"))->linkActivated(QStringLiteral("Ftp"));
+    QVERIFY(download->isVisible());
+    download->hide();
     if (controllerFirst) {
         delete print.data();
         delete download.data();
