@@ -149,6 +149,7 @@ int TabWidget::addUnit(const UnitObjects &unit)
         moUnitTreeFrame->constructTcpIpTree(copy);
         break;
     }
+    Q_ASSERT(unitListsAligned());
     return u.unitInfoList.size() - 1;
 }
 
@@ -173,6 +174,7 @@ TabWidget::UnitObjects TabWidget::takeUnit(int iface, int index)
     forgetCurrentObjects(unit);
     if (unit.master && !u.commModList.contains(unit.master))
         disconnect(unit.master, &VxCommModbusMaster::VxCommHealthOfUnitToUI, this, &TabWidget::vxUISlotCatchCommErr);
+    Q_ASSERT(unitListsAligned());
     return unit;
 }
 

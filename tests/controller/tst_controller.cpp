@@ -6,6 +6,7 @@
 #include "ControllerTestUtil.h"
 #include "LogCapture.h"
 #include "SimulatorRunner.h"
+#include "UnitsTestUtil.h"
 
 #include "CommSettings.h"
 #include "Connect.h"
@@ -121,6 +122,8 @@ class TstController : public QObject
 private slots:
     void constructionState();
     void collapseIsPerTab();
+    void languageRelabelsLinkButton_data();
+    void languageRelabelsLinkButton();
     void addAndTakeKeepEveryListAligned();
     void healthRecords_data();
     void healthRecords();
@@ -174,6 +177,33 @@ void TstController::collapseIsPerTab()
     QVERIFY(c->form()->collapsedStrip(4)->isHidden());
     for (int t : {0, 1, 3, 5})
         QVERIFY(!c->form()->unitPane(t)->isHidden());
+}
+
+void TstController::languageRelabelsLinkButton_data()
+{
+    QTest::addColumn<bool>("linkDown");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("link down") << true << "Connect";
+    QTest::newRow("link up") << false << "Disconnect";
+}
+
+void TstController::languageRelabelsLinkButton()
+{
+    QFETCH(bool, linkDown);
+    QFETCH(QString, text);
+    Fixture f;
+    TabWidget *c = f.controller.get();
+    c->connectVar = linkDown;
+    UnitsTest::MarkingTranslator translator({QStringLiteral("TabWidget")});
+    emit c->langTranslation(3);
+    c->onLangTranslation(3);
+    QCOMPARE(c->languageIndex(), 3u);
+    QCOMPARE(c->tabText(0), UnitsTest::marked(QStringLiteral("Connect")));
+    QCOMPARE(c->form()->ltabWidget->tabToolTip(1), UnitsTest::marked(QStringLiteral("Fault history")));
+    QStringList buttonTexts;
+    for (QPushButton *b : c->moConnect->findChildren<QPushButton *>())
+        buttonTexts << b->text();
+    QVERIFY2(buttonTexts.contains(UnitsTest::marked(text)), qPrintable(buttonTexts.join(',')));
 }
 
 void TstController::addAndTakeKeepEveryListAligned()
