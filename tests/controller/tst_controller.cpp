@@ -15,6 +15,8 @@
 #include "CustomerData.h"
 #include "OscUnitDev.h"
 #include "OscilloscopeWidget.h"
+#include "QextSerialEnumerator.h"
+#include "AutoScanSettings.h"
 #include "Preferences.h"
 #include "SettingsFile.h"
 #include "TabWidgetForm.h"
@@ -395,12 +397,23 @@ void TstController::savedSettings_data()
     QTest::addColumn<bool>("writeFile");
     QTest::addColumn<quint32>("savedDelay");
     QTest::addColumn<QString>("savedCompany");
+    QTest::addColumn<QString>("rs232ports");
+    QTest::addColumn<QString>("rs485ports");
     QTest::addColumn<uint>("delay");
     QTest::addColumn<QString>("company");
-    QTest::newRow("no file: dialogs keep their values") << false << 0u << QString() << 70u << QString();
-    QTest::newRow("every section") << true << 120u << "ACME" << 120u << "ACME";
-    QTest::newRow("short delay raised to 35") << true << 10u << "ACME" << 35u << "ACME";
-    QTest::newRow("empty customer value keeps the field") << true << 90u << QString() << 90u << "Built-in";
+    QTest::addColumn<QStringList>("rs232Ticked");
+    QTest::addColumn<QStringList>("rs485Ticked");
+    QTest::newRow("no file: dialogs keep their values")
+        << false << 0u << QString() << QString() << QString() << 70u << QString() << QStringList() << QStringList();
+    QTest::newRow("every section, a saved port that is gone")
+        << true << 120u << "ACME" << "/dev/vtB#/dev/gone#" << QString() << 120u << "ACME"
+        << QStringList{"/dev/vtB"} << QStringList();
+    QTest::newRow("short delay raised to 35, no saved ports tick the first")
+        << true << 10u << "ACME" << QString() << QString() << 35u << "ACME" << QStringList{"first"}
+        << QStringList();
+    QTest::newRow("empty customer value keeps the field, RS485 port only")
+        << true << 90u << QString() << QString() << "/dev/vtA#" << 90u << "Built-in" << QStringList()
+        << QStringList{"/dev/vtA"};
 }
 
 void TstController::savedSettings()
@@ -408,8 +421,14 @@ void TstController::savedSettings()
     QFETCH(bool, writeFile);
     QFETCH(quint32, savedDelay);
     QFETCH(QString, savedCompany);
+    QFETCH(QString, rs232ports);
+    QFETCH(QString, rs485ports);
     QFETCH(uint, delay);
     QFETCH(QString, company);
+    QFETCH(QStringList, rs232Ticked);
+    QFETCH(QStringList, rs485Ticked);
+    QextSerialEnumerator::setExtraPortNames({QStringLiteral("/dev/vtA"), QStringLiteral("/dev/vtB")});
+    auto restorePorts = qScopeGuard([] { QextSerialEnumerator::setExtraPortNames({}); });
     Fixture f;
     TabWidget *c = f.controller.get();
     if (!writeFile)
@@ -427,6 +446,9 @@ void TstController::savedSettings()
     r.customerInfo.city = QStringLiteral("Lund");
     r.scannedUnitsInfo.rs232Units = QStringLiteral("1-5,7");
     r.scannedUnitsInfo.startIp = QStringLiteral("192.168.1.10");
+    r.scannedUnitsInfo.rs485Baud = 4;
+    r.scannedUnitsInfo.rs232ports = rs232ports;
+    r.scannedUnitsInfo.rs485ports = rs485ports;
     r.graphView = 0;
     r.samplingTime = 500;
     r.lastConfig = {{QStringLiteral("IP"), QStringLiteral("10.1.1.1")}, {QStringLiteral("port"), QStringLiteral("x")},
@@ -439,6 +461,19 @@ void TstController::savedSettings()
     c->applySavedSettings();
     QCOMPARE(c->moCommSettings->MessageDelay(), delay);
     QCOMPARE(c->moCustomerData->getCompanyName(), company);
+    const auto ticked = [](const QStandardItemModel *m) {
+        QStringList names;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->item(r, 0)->checkState() == Qt::Checked)
+                names << m->item(r, 0)->text();
+        }
+        return names;
+    };
+    // The machine's own ports come first in the list.
+    if (rs232Ticked == QStringList{"first"})
+        rs232Ticked = QStringList{c->moAutoScanSettings->rs232PortModel()->item(0, 0)->text()};
+    QCOMPARE(ticked(c->moAutoScanSettings->rs232PortModel()), rs232Ticked);
+    QCOMPARE(ticked(c->moAutoScanSettings->rs485PortModel()), rs485Ticked);
     if (!writeFile) {
         QCOMPARE(language.size(), 0);
         QCOMPARE(c->moOscilloscope->viewMode, 2);
@@ -451,6 +486,9 @@ void TstController::savedSettings()
     QVERIFY(!c->moPreferences->IsAutoSaveOnExit());
     QVERIFY(!c->moPreferences->IsLoadOnManualAdd());
     QCOMPARE(c->moCustomerData->getCity(), QStringLiteral("Lund"));
+    QCOMPARE(c->moAutoScanSettings->rs232Units(), QStringLiteral("1-5,7"));
+    QCOMPARE(c->moAutoScanSettings->startIp(), QStringLiteral("192.168.1.10"));
+    QCOMPARE(c->moAutoScanSettings->rs485BaudIndex(), 4);
     QCOMPARE(c->moOscilloscope->viewMode, 0);
     QCOMPARE(c->moOscilloscope->samplingInterval, 500ul);
     QCOMPARE(c->moOscilloscope->mpSamplingTimeEdit->text(), QStringLiteral("500"));
