@@ -1,0 +1,273 @@
+#pragma once
+// The unit controller: the tab widget of the application view. It owns every
+// page, dialog and per-unit object, keeps the per-interface unit lists, the
+// alert list and the workers it starts.
+
+#include "SettingsRecord.h"
+#include "TabFontSet.h"
+#include "UnitInfo.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+#include <QTabWidget>
+
+class AutoScanSettings;
+class CommSettings;
+class Connect;
+class ControlBox;
+class ControlModule;
+class CtrlPanelFrame;
+class CustomerData;
+class FileExport;
+class OscUnitDev;
+class OscilloscopeWidget;
+class Preferences;
+class QHBoxLayout;
+class TreeModel;
+class Ui_TabWidget;
+class UnitTreeFrame;
+class VXButton;
+class VxCommModbusMaster;
+class alarms;
+class importfileThread;
+class scanDialog;
+class scanning;
+class vxCommDeviceStatus;
+
+// Whether the "Option" source of a unit has been checked and is available.
+struct OptionCheckEntry
+{
+    bool checkDone = false;
+    bool optionAvailable = false;
+    int result = 0;
+};
+
+class TabWidget : public QTabWidget
+{
+    Q_OBJECT
+public:
+    // Interfaces of the connected units, in the order of every per-interface walk.
+    enum UnitInterface { RS232 = 0, RS485 = 1, TCPIP = 2, InterfaceCount = 3 };
+    // Tabs, by index.
+    enum Tab { ConnectTab = 0, ParametersTab, OscilloscopeTab, StatusTab, FaultLoggerTab, LogsTab, TabCount };
+
+    // The objects of one connected unit, handed to addUnit and back by takeUnit.
+    struct UnitObjects
+    {
+        UnitInfo info;
+        ControlModule *controlModule = nullptr;
+        VxCommModbusMaster *master = nullptr;
+        importfileThread *sampler = nullptr;
+        TreeModel *treeModel = nullptr;
+        OscUnitDev *oscDevice = nullptr;
+    };
+
+    // Where a unit stands in the lists, found by its identity.
+    struct UnitRef
+    {
+        int iface = -1;
+        int index = -1;
+        bool isValid() const { return iface >= 0 && index >= 0; }
+    };
+
+    explicit TabWidget(QWidget *parent = nullptr);
+    ~TabWidget() override;
+
+    Ui_TabWidget *form() const { return m_form; }
+
+    // ---- the per-interface lists ----------------------------------------
+    // The one way in: appends the unit to every list of its interface, its
+    // model to the unit tree's list, its row to the unit tree and its device
+    // to the oscilloscope page; connects its master's health reports once.
+    // Returns the unit's index, or -1 when its interface is none of the three.
+    int addUnit(const UnitObjects &unit);
+    // The one way out: removes the unit at index from every list, its row and
+    // its device, forgets it as the current unit, and hands its objects back
+    // for the caller to stop and delete (disposeUnit). Empty when out of range.
+    UnitObjects takeUnit(int iface, int index);
+    // Stops the unit's sampler, then deletes its device, control module, model
+    // and master (a master still listed for another unit stays).
+    void disposeUnit(UnitObjects &unit);
+    // True when every list of every interface has one entry per unit, in
+    // the controller, the unit tree and the oscilloscope page, and every
+    // current index is -1 or names a unit. why receives the first mismatch.
+    bool unitListsAligned(QString *why = nullptr) const;
+    int unitCount(int iface) const;
+
+    // Interface of a record's entry 3 ("RS232", "RS485", "TCPIP"), -1 otherwise.
+    static int interfaceOf(const UnitInfo &info);
+    // A serial unit is its interface, unit id and port; a TCP/IP unit its address.
+    static bool sameUnit(const UnitInfo &a, const UnitInfo &b);
+    UnitRef findUnit(const UnitInfo &info) const;
+    // The selected unit's place, or an invalid ref when it is gone.
+    UnitRef selectedUnit() const { return findUnit(selectedUnitInfo); }
+    VxCommModbusMaster *masterAt(const UnitRef &ref) const;
+    ControlModule *controlModuleAt(const UnitRef &ref) const;
+    TreeModel *treeModelAt(const UnitRef &ref) const;
+    OscUnitDev *oscDeviceAt(const UnitRef &ref) const;
+
+    // ---- workers ----------------------------------------------------------
+    // Keeps the worker for reaping, starts it and reaps.
+    void startWorker(importfileThread *worker);
+    void reapFinishedThreads();
+    int pendingWorkerCount() const { return garbageThreadList.size(); }
+
+    // ---- settings ---------------------------------------------------------
+    void applySavedSettings();
+    // The record to write at exit: the dialogs' values, and what the program
+    // cannot edit yet carried over from the record read at start-up.
+    SettingsRecord settingsRecordForExit() const;
+
+    // ---- frame ------------------------------------------------------------
+    void setUserRole(int roleIndex);
+    bool isOscRecording() const;
+    uint languageIndex() const { return langIndex; }
+    void placeOscilloscopePane();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The alert label of a unit: size ":" software version, or "NO_UNIT_NAME".
+    QString unitDisplayName(int unitId, int channel, const QString &portOrAddress) const;
+
+    // ---- members ------------------------------------------------------------
+    QMap<int, OptionCheckEntry> optionCheckCache;
+    QHBoxLayout *connectUnitLayout = nullptr;
+    QHBoxLayout *paramUnitLayout = nullptr;
+    QHBoxLayout *oscUnitLayout = nullptr;
+    QHBoxLayout *statusUnitLayout = nullptr;
+    QHBoxLayout *faultUnitLayout = nullptr;
+    QHBoxLayout *logsUnitLayout = nullptr;
+    QHBoxLayout *paramCtrlLayout = nullptr;
+    QHBoxLayout *oscCtrlLayout = nullptr;
+    QHBoxLayout *statusCtrlLayout = nullptr;
+    UnitInfo selectedUnitInfo;
+
+private:
+    struct InterfaceUnits
+    {
+        QList<UnitInfo> unitInfoList;
+        QList<ControlModule *> controlModList;
+        QList<VxCommModbusMaster *> commModList;
+        QList<importfileThread *> threadList;
+        int currentIndex = -1;
+    };
+    InterfaceUnits units[InterfaceCount];
+
+public:
+    QList<UnitInfo> &rs232UnitInfoList = units[RS232].unitInfoList;
+    QList<UnitInfo> &rs485UnitInfoList = units[RS485].unitInfoList;
+    QList<UnitInfo> &tcpIpUnitInfoList = units[TCPIP].unitInfoList;
+    QList<ControlModule *> &rs232controlModList = units[RS232].controlModList;
+    QList<ControlModule *> &rs485controlModList = units[RS485].controlModList;
+    QList<ControlModule *> &tcpIpcontrolModList = units[TCPIP].controlModList;
+    QList<VxCommModbusMaster *> &rs232commModList = units[RS232].commModList;
+    QList<VxCommModbusMaster *> &rs485commModList = units[RS485].commModList;
+    QList<VxCommModbusMaster *> &tcpIpcommModList = units[TCPIP].commModList;
+    QList<importfileThread *> &rs232threadList = units[RS232].threadList;
+    QList<importfileThread *> &rs485threadList = units[RS485].threadList;
+    QList<importfileThread *> &tcpIpthreadList = units[TCPIP].threadList;
+    int &rs232CurrentIndex = units[RS232].currentIndex;
+    int &rs485CurrentIndex = units[RS485].currentIndex;
+    int &tcpIpCurrentIndex = units[TCPIP].currentIndex;
+    const QList<UnitInfo> &unitInfoList(int iface) const { return units[iface].unitInfoList; }
+
+    QList<importfileThread *> garbageThreadList;
+    QPointer<VxCommModbusMaster> currentCommObj;
+    ControlModule *currentCtrlModule = nullptr;   // cleared when its unit goes
+    QPointer<TreeModel> currentTreeModel;
+    int tabState = 0;
+    UnitInfo loadingUnitInfo;
+    CtrlPanelFrame *moCtrlPanel = nullptr;
+    VXButton *collapseButton = nullptr;
+    VXButton *expandButton = nullptr;
+    OscilloscopeWidget *moOscilloscope = nullptr;
+    UnitTreeFrame *moUnitTreeFrame = nullptr;
+    FileExport *moFileExport = nullptr;
+    scanDialog *moScanDialog = nullptr;
+    AutoScanSettings *moAutoScanSettings = nullptr;
+    VxCommModbusMaster *moSpareCommObj = nullptr;
+    CommSettings *moCommSettings = nullptr;
+    alarms *moAlarms = nullptr;
+    Preferences *moPreferences = nullptr;
+    CustomerData *moCustomerData = nullptr;
+    CustomerData *moDatFileCustomerData = nullptr;
+    SettingsRecord readObjLogData;
+    scanning *moScanning = nullptr;
+    vxCommDeviceStatus *moDeviceStatus = nullptr;
+    ControlBox *moControlBox = nullptr;
+    QPointer<importfileThread> importThread;
+    QPointer<importfileThread> mpStatusThread;
+    QPointer<importfileThread> mpFaultThread;
+    QPointer<importfileThread> mpCtrlThread;
+    Connect *moConnect = nullptr;
+    uint langIndex = 0;
+    bool firstEntryDone = false;
+    bool connectVar = false;
+    int oscUnitNumber = 0;
+    bool oscCsvValid = false;
+    TabFontSet fonts;
+
+signals:
+    void newFileActionTriggered();
+    void openFileActionTriggered();
+    void saveFileActionTriggered();
+    void printFileActionTriggered();
+    void LFDriveActionTriggered();
+    void LTDriveActionTriggered();
+    void datFileInfoActionTriggered();
+    void bringAppToForeGround();
+    void newAction(bool);
+    void openAction(bool);
+    void saveAction(bool);
+    void printAction(bool);
+    void compareAction(bool);
+    void LFDAction(bool);
+    void LTDAction(bool);
+    void LangAction(bool);
+    void vxUISetLangCombo(uint);
+    void alertNotifcation(QString);
+    void langTranslation(int);
+    void raiseWidget();
+    void datFileInfoAction(bool);
+
+public slots:
+    void onRaiseWidget();
+    void onColButClick();
+    void onExpButClick();
+    void vxUISlotEnableParamSettings();
+    void vxUISlotEnableCtrlSettings(bool enable);
+    void vxUISlotFileExportModeComboChanged(int);
+    void vxUISlotCommOkClicked();
+    void vxUISlotCustomerDataSelected();
+    void vxUISlotCommSettingsSelected();
+    void vxUISlotPreferencesSelected();
+    void vxUILanIndexChanged(int index);
+    void onLangTranslation(int);
+    void vxUISlotCatchCommErr(int kind, int unitId, int channel, QString port, QString text,
+                              QStringList requestBytes, QStringList replyBytes);
+    void onOptionCheckResult(QString title, QString text);
+
+private:
+    void createConnectPanel();
+    void connectPages();
+    void startOptionCheck(const UnitRef &ref, int unitId);
+    void recordOptionCheck(int unitId, const QString &title);
+    void setOptionItemsEnabled(bool enabled);
+    // Quiet clean-up of what a missed close left: workers, units, the prober
+    // and the spare master.
+    void releaseEverything();
+    void forgetCurrentObjects(const UnitObjects &unit);
+
+    // The parameter and comparison pages, as far as the controller calls them.
+    TreeModel *pageTreeModel() const;
+    QStringList pageUnitInfo() const;
+    void pageSetSendChangesDirectly(bool on);
+    void pageSetUserLevel(int level);
+    bool pageButtonEnabled(int button) const;
+    void raiseComparison();
+    static void markPanelUsed(ControlModule *module);
+    static void deleteControlModule(ControlModule *module);
+
+    Ui_TabWidget *m_form = nullptr;
+};
