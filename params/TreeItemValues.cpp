@@ -425,6 +425,51 @@ QString TreeItem::EncodeStringValue(const QString &text) const
     return fields.join(QLatin1Char(':'));
 }
 
+bool TreeItem::IsNumberType(const QString &type, int registers)
+{
+    if (type.isEmpty() || type == QLatin1String("E"))
+        return true;
+    return registers <= 2
+           && (type == QLatin1String("U_Int") || type == QLatin1String("S_Int") || type == QLatin1String("H"));
+}
+
+bool TreeItem::NumberRawValue(const QString &type, int scale, int registers, const QString &text, QString *raw)
+{
+    if (!IsNumberType(type, registers))
+        return false;
+    const QString t = text.trimmed();
+    if (type == QLatin1String("H")) {
+        bool ok = false;
+        const qulonglong v = t.toULongLong(&ok, 16);
+        if (!ok || v > (registers == 2 ? 0xFFFFFFFFull : 0xFFFFull))
+            return false;
+        *raw = QString::number(v);
+        return true;
+    }
+    bool isNumber = false;
+    const double d = pointText(t).toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(d))
+        return false;
+    if (type.isEmpty() || type == QLatin1String("E")) {
+        bool ok = false;
+        *raw = Value_Fetch::textToRegister(t, &ok);
+        return ok;
+    }
+    // U_Int and S_Int: the register holds the scaled whole number.
+    const double x = d * (scale > 1 ? scale : 1);
+    const double whole = std::round(x);
+    if (std::fabs(x - whole) > 1e-9 * qMax(1.0, std::fabs(x)))
+        return false;
+    const bool isSigned = type == QLatin1String("S_Int");
+    const double span = registers == 2 ? 4294967296.0 : 65536.0;
+    const double low = isSigned ? -span / 2 : 0.0;
+    const double high = isSigned ? span / 2 - 1 : span - 1;
+    if (whole < low || whole > high)
+        return false;
+    *raw = QString::number(qint64(whole));
+    return true;
+}
+
 bool TreeItem::AcceptsEntry(int column, const QVariant &value) const
 {
     if (column < 4 || column > 7)
@@ -435,33 +480,24 @@ bool TreeItem::AcceptsEntry(int column, const QVariant &value) const
     const bool isChoiceText = reprList.indexOf(t) >= 2;
     switch (itemKind) {
     case ItemKindValue:
-        if (field(18) == QLatin1String("String"))
-            return true;
-        if (isNumber && !std::isfinite(d))
-            return false;
-        if (field(19).isEmpty() || field(19) == QLatin1String("E")) {
-            bool ok = false;
-            Value_Fetch::textToRegister(t, &ok);
-            return ok;
-        }
-        return true;
     case ItemKindNumberChoiceUp:
-    case ItemKindNumberChoiceDown:
-        if (isChoiceText)
+    case ItemKindNumberChoiceDown: {
+        if (itemKind == ItemKindValue && field(18) == QLatin1String("String"))
+            return true;
+        if (itemKind != ItemKindValue && isChoiceText)
             return true;
         if (isNumber && !std::isfinite(d))
             return false;
-        if (field(19) == QLatin1String("E")) {
-            bool ok = false;
-            Value_Fetch::textToRegister(t, &ok);
-            return ok;
-        }
+        // A number must make a raw value the registers can hold.
+        QString raw;
+        if (IsNumberType(field(19), registerCount()))
+            return NumberRawValue(field(19), fieldInt(12), registerCount(), t, &raw);
         return true;
+    }
     case ItemKindTime:
-        return !t.contains(QLatin1Char(':')) || t.split(QLatin1Char(':')).size() >= 3;
+        // Hours, minutes and seconds, each after a separator.
+        return t.split(QLatin1Char(':')).size() >= 3;
     case ItemKindTimeTenths: {
-        if (!t.contains(QLatin1Char(':')))
-            return true;
         const QStringList parts = t.split(QLatin1Char(':'));
         if (parts.size() < 3)
             return false;
@@ -469,8 +505,8 @@ bool TreeItem::AcceptsEntry(int column, const QVariant &value) const
         return std::isfinite(tenths) && std::fabs(tenths) <= kMaxTenths;
     }
     case ItemKindDate:
-        return !t.contains(QLatin1Char('-'))
-               || QString(t).replace(QLatin1Char('-'), QLatin1Char(':')).split(QLatin1Char(':')).size() >= 3;
+        return t.contains(QLatin1Char('-'))
+               && QString(t).replace(QLatin1Char('-'), QLatin1Char(':')).split(QLatin1Char(':')).size() >= 3;
     default:
         return true;
     }
@@ -498,13 +534,8 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
         const QString type = field(19);
         if (field(18) == QLatin1String("String")) {
             raw = EncodeStringValue(t);
-        } else if (type.isEmpty() || type == QLatin1String("E")) {
-            raw = Value_Fetch::textToRegister(t, &ok);
-        } else if (type == QLatin1String("U_Int") || type == QLatin1String("S_Int")) {
-            if (field(12).isEmpty())
-                raw = t;
-            else
-                raw = Value_Fetch::numberText(pointText(t).toDouble() * fieldInt(12));
+        } else if (IsNumberType(type, registerCount())) {
+            ok = NumberRawValue(type, fieldInt(12), registerCount(), t, &raw);
         } else {
             raw = t;
         }
@@ -516,8 +547,8 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
     case ItemKindNumberChoiceUp:
         if (isChoiceText)
             raw = QString::number(choice);
-        else if (field(19) == QLatin1String("E"))
-            raw = Value_Fetch::textToRegister(t, &ok);
+        else if (IsNumberType(field(19), registerCount()))
+            ok = NumberRawValue(field(19), fieldInt(12), registerCount(), t, &raw);
         else
             raw = t;
         break;
@@ -527,15 +558,13 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
                 raw = QString::number(Value_Fetch::valueToRegister(-1.0f));
             else if (position == 4)
                 raw = QString::number(Value_Fetch::valueToRegister(-2.0f));
-        } else if (field(19) == QLatin1String("E")) {
-            raw = Value_Fetch::textToRegister(t, &ok);
+        } else if (IsNumberType(field(19), registerCount())) {
+            ok = NumberRawValue(field(19), fieldInt(12), registerCount(), t, &raw);
         } else {
             raw = t;
         }
         break;
     case ItemKindTime:
-        if (!t.contains(QLatin1Char(':')))
-            return true;
         if (t.split(QLatin1Char(':')).size() < 3)
             return false;
         raw = t;
@@ -543,8 +572,6 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
     case ItemKindMenu:
         return true;
     case ItemKindTimeTenths: {
-        if (!t.contains(QLatin1Char(':')))
-            return true;
         QStringList parts = t.split(QLatin1Char(':'));
         if (parts.size() < 3)
             return false;
@@ -557,7 +584,7 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
     }
     case ItemKindDate: {
         if (!t.contains(QLatin1Char('-')))
-            return true;
+            return false;
         const QString colons = QString(t).replace(QLatin1Char('-'), QLatin1Char(':'));
         if (colons.split(QLatin1Char(':')).size() < 3)
             return false;
@@ -567,7 +594,7 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
     default:
         break;
     }
-    // An "E" number the register format cannot hold is refused.
+    // A number the registers cannot hold is refused.
     if (!ok)
         return false;
     if (column >= 4 && column <= 7)
