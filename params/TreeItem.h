@@ -116,10 +116,10 @@ public:
 private:
     static const QString &noField();
     QString typeWord() const;
-    // Number text of an "E" value as FormatNumberText gives it.
+    // Number text of an "E" value as FormatNumberText gives it, with a decimal comma.
     QString eValueText(double value) const;   // field 19, "E" when empty
     bool isReadOnly() const { return field(4) == QLatin1String("0"); }
-    void storeDecoded(int column, const QString &display, const QVariant &raw);
+    void storeDecoded(int column, const QString &display, const QVariant &raw, bool formatted);
     QString menuTitle(quint16 word) const;
 
     QList<TreeItem *> children;

@@ -66,7 +66,7 @@ void TreeItem::ApplyDatRow(const QStringList &fields)
                 else if (x == -2.0)
                     setData(QVariant(reprList.at(4)), 4 + s);
                 else // the parameter's own formatting, as a read from the drive shows it
-                    SetDataFormatted(4 + s, QString(eValueText(x)).replace(QLatin1Char('.'), QLatin1Char(',')));
+                    SetDataFormatted(4 + s, eValueText(x));
                 setData(QVariant(fields.at(6 + s)), 8 + s);
             }
         }

@@ -120,6 +120,10 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     QString display;
     QVariant raw;
     int target = column;
+    // Set when display is an E value text with the item's decimals, which
+    // formatting would leave as it is.
+    bool formatted = false;
+    const bool eTextFormatted = field(19) == QLatin1String("E") || fieldInt(20) < 1;
 
     enum class Seq { Unsigned, E, Date };
     auto sequence = [&](Seq kind) {
@@ -179,13 +183,16 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
             if (rounded < 0 && 2 - rounded < reprList.size())
                 display = choiceAt(int(2 - rounded));
             else
-                display = commaText(eValueText(v));
+                display = eValueText(v);
+            formatted = eTextFormatted;
         }
         raw = int(w);
     } else if (choices >= 1 && field(16) == QLatin1String("Y") && field(15) == QLatin1String("Y")) {
-        display = QString::number(w);
         if (typeE)
-            display = commaText(eValueText(Value_Fetch::registerToValue(w)));
+            display = eValueText(Value_Fetch::registerToValue(w));
+        else
+            display = QString::number(w);
+        formatted = typeE && eTextFormatted;
         if (w == 0 && reprList.size() > 2)
             display = choiceAt(2);
         raw = int(w);
@@ -233,7 +240,8 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
             else if (field(18) == QLatin1String("S"))
                 display = sizeText(w);
             else
-                display = commaText(eValueText(Value_Fetch::registerToValue(w)));
+                display = eValueText(Value_Fetch::registerToValue(w));
+            formatted = eTextFormatted;
             raw = int(w);
         } else if (!odd) {
             display = sequence(Seq::E);
@@ -291,14 +299,17 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     if (isReadOnly() && !unit.isEmpty() && prefixedUnits.contains(unit))
         display = withUnitPrefix(display);
 
-    storeDecoded(target, display, raw);
+    storeDecoded(target, display, raw, formatted);
     return true;
 }
 
-void TreeItem::storeDecoded(int column, const QString &display, const QVariant &raw)
+void TreeItem::storeDecoded(int column, const QString &display, const QVariant &raw, bool formatted)
 {
     if (column >= 4 && column <= 7) {
-        SetDataFormatted(column, display);
+        if (formatted)
+            setData(display, column);
+        else
+            SetDataFormatted(column, display);
         const QString stored = itemData.value(column).toString();
         setColumnChanged(!stored.isEmpty() && stored != itemData.value(3).toString(), column);
         setData(raw, column + 4);
@@ -347,11 +358,14 @@ bool TreeItem::FormatValueText(const QVariant &value, QString *text) const
 
 QString TreeItem::eValueText(double value) const
 {
-    // The same text as FormatNumberText of the value's number text, without
-    // writing and reading the number twice.
-    if (field(19) != QLatin1String("E") || value == 0.0)
-        return Value_Fetch::numberText(value);
-    return QString::number(value, 'f', qMax(0, fieldInt(20))).replace(QLatin1Char('.'), QLatin1Char(','));
+    // The same text as FormatNumberText of the value's number text, with a
+    // decimal comma, without writing and reading the number twice.
+    QString text = field(19) != QLatin1String("E") || value == 0.0 ? Value_Fetch::numberText(value)
+                                                                   : QString::number(value, 'f', fieldInt(20));
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        text[point] = QLatin1Char(',');
+    return text;
 }
 
 QString TreeItem::FormatNumberText(QString text) const
