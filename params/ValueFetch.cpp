@@ -266,7 +266,7 @@ QString Value_Fetch::OptionVersion_string(quint16 word)
 QString Value_Fetch::languageName(uint index)
 {
     static const char *const names[] = {"English", "Svenska", "Nederlands", "Deutsch",
-                                        "Fran\xc3\xa7" "ais", "Espa\xc3\xb1ol", "Russian", "Italiano",
+                                        ("Fran\xc3\xa7" "ais"), "Espa\xc3\xb1ol", "Russian", "Italiano",
                                         "Czech", "Turkish", "Portugu\xc3\xaas"};
     if (index >= sizeof(names) / sizeof(names[0]))
         index = 0;
