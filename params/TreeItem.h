@@ -92,8 +92,8 @@ public:
     // the E word, the scaled integer (signed for "S_Int") or the value of a
     // hexadecimal text, as a decimal text. False when the text makes no
     // valid raw value: no number, not whole after scaling, or beyond what
-    // the registers hold. Other type words and more than two registers are
-    // not numbers of this kind (false).
+    // the register holds. Other type words, and "U_Int", "S_Int" and "H"
+    // values of more than one register, are not numbers of this kind (false).
     static bool NumberRawValue(const QString &type, int scale, int registers, const QString &text, QString *raw);
     // Whether NumberRawValue serves values of this type word and count.
     static bool IsNumberType(const QString &type, int registers);

@@ -443,7 +443,8 @@ bool TreeItem::IsNumberType(const QString &type, int registers)
 {
     if (type.isEmpty() || type == QLatin1String("E"))
         return true;
-    return registers <= 2
+    // Values of more registers are register texts joined by a separator.
+    return registers <= 1
            && (type == QLatin1String("U_Int") || type == QLatin1String("S_Int") || type == QLatin1String("H"));
 }
 
@@ -455,7 +456,7 @@ bool TreeItem::NumberRawValue(const QString &type, int scale, int registers, con
     if (type == QLatin1String("H")) {
         bool ok = false;
         const qulonglong v = t.toULongLong(&ok, 16);
-        if (!ok || v > (registers == 2 ? 0xFFFFFFFFull : 0xFFFFull))
+        if (!ok || v > 0xFFFFu)
             return false;
         *raw = QString::number(v);
         return true;
@@ -475,9 +476,8 @@ bool TreeItem::NumberRawValue(const QString &type, int scale, int registers, con
     if (std::fabs(x - whole) > 1e-9 * qMax(1.0, std::fabs(x)))
         return false;
     const bool isSigned = type == QLatin1String("S_Int");
-    const double span = registers == 2 ? 4294967296.0 : 65536.0;
-    const double low = isSigned ? -span / 2 : 0.0;
-    const double high = isSigned ? span / 2 - 1 : span - 1;
+    const double low = isSigned ? -32768.0 : 0.0;
+    const double high = isSigned ? 32767.0 : 65535.0;
     if (whole < low || whole > high)
         return false;
     *raw = QString::number(qint64(whole));

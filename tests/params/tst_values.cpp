@@ -446,7 +446,7 @@ void TstValues::updateFormatColumn_data()
                                                             << "<unchanged>";
     QTest::newRow("unsigned scaled tenths") << "19=U_Int|12=10" << 0 << "" << "0,3" << true << "3";
     QTest::newRow("unsigned negative refused") << "19=U_Int" << 0 << "" << "-1" << false << "<unchanged>";
-    QTest::newRow("unsigned two registers") << "19=U_Int|24=2" << 0 << "" << "70000" << true << "70000";
+    QTest::newRow("unsigned of two registers as typed") << "19=U_Int|24=2" << 0 << "" << "1:2" << true << "1:2";
     QTest::newRow("signed below 16 bits refused") << "19=S_Int" << 0 << "" << "-32769" << false << "<unchanged>";
     QTest::newRow("scale 0 is no scale") << "19=U_Int|12=0" << 0 << "" << "42" << true << "42";
     QTest::newRow("number choice not a number refused") << "3=1|15=Y|16=Y|19=U_Int" << 2 << "*E;Boost;Auto"
