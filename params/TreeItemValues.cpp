@@ -160,7 +160,7 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     };
     auto choiceAt = [&](int index) -> QString { return reprList.value(index); };
 
-    if (isStatusMenu(itemData.value(0).toString())) {
+    if (!itemData.isEmpty() && isStatusMenu(itemData.at(0).toString())) {
         display = Value_Fetch::referenceSourceText(w);
         raw = int(w);
     } else if (choices >= 1 && field(18) == QLatin1String("String")) {
@@ -207,7 +207,6 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
         raw = int(w);
     } else if (type == QLatin1String("U_Int")) {
         if (byteCount <= 2) {
-            display = QString::number(w);
             raw = int(w);
             const int scale = fieldInt(12);
             if (field(18) == QLatin1String("V")) {
@@ -219,6 +218,8 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
                 target = 1;
             } else if (!field(12).isEmpty() && scale > 1) {
                 display = Value_Fetch::numberText(double(w) / scale);
+            } else {
+                display = QString::number(w);
             }
         } else if (!odd) {
             display = sequence(Seq::Unsigned);
@@ -306,12 +307,14 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
 void TreeItem::storeDecoded(int column, const QString &display, const QVariant &raw, bool formatted)
 {
     if (column >= 4 && column <= 7) {
-        if (formatted)
+        QString stored = display;
+        if (formatted) {
             setData(display, column);
-        else
+        } else {
             SetDataFormatted(column, display);
-        const QString stored = itemData.value(column).toString();
-        setColumnChanged(!stored.isEmpty() && stored != itemData.value(3).toString(), column);
+            stored = itemData.at(column).toString();
+        }
+        setColumnChanged(!stored.isEmpty() && stored != itemData.at(3).toString(), column);
         setData(raw, column + 4);
         setColumnColour(colourVariant(stored == kInvalid), column);
     } else if (column == 1) {

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -151,7 +152,7 @@ QString Value_Fetch::registerToText(const QVariant &word)
 
 QString Value_Fetch::numberText(double value)
 {
-    return QVariant(value).toString();
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // ---------------------------------------------------------------------------
