@@ -47,6 +47,21 @@ public:
 
     TreeModel(const QStringList &headerTitles, const QString &csvPath, uint languageIndex, const QString &inom,
               const QString &pnom, bool fileMode, QObject *parent = nullptr);
+
+    // While one lives in a thread, models loaded there show none of the
+    // loader's boxes (a caller that only tests a file and reports it itself).
+    class SilentLoad
+    {
+    public:
+        SilentLoad();
+        ~SilentLoad();
+        SilentLoad(const SilentLoad &) = delete;
+        SilentLoad &operator=(const SilentLoad &) = delete;
+        static bool active();
+
+    private:
+        bool m_previous;
+    };
     ~TreeModel() override;
 
     // --- item model ---

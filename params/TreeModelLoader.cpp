@@ -13,6 +13,15 @@
 
 namespace {
 
+thread_local bool t_silentLoad = false;
+
+// The loader's boxes, unless a SilentLoad is alive in this thread.
+void report(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    if (!t_silentLoad)
+        VxPrompt::post(icon, title, text);
+}
+
 enum class TripScan { NoFile, Matched, NoMatch, Invalid };
 
 // Reads "[TRIP MESSAGES]" for the row of language, and for the English row
@@ -47,7 +56,7 @@ TripScan scanTripMessages(const QString &path, const QString &language, bool sto
         lines.repairShortLine();
         if (!lines.lineHasSeparator()) {
             qDebug() << "rowOfData" << lines.line();
-            VxPrompt::post(QMessageBox::Critical, TreeModel::tr("Error"), TreeModel::tr("invalid CSV file"));
+            report(QMessageBox::Critical, TreeModel::tr("Error"), TreeModel::tr("invalid CSV file"));
             return TripScan::Invalid;
         }
         if (english && lines.firstField() == englishMarker && !englishMatched) {
@@ -90,6 +99,21 @@ QVariant eWord(const QString &text)
 }
 
 } // namespace
+
+TreeModel::SilentLoad::SilentLoad() : m_previous(t_silentLoad)
+{
+    t_silentLoad = true;
+}
+
+TreeModel::SilentLoad::~SilentLoad()
+{
+    t_silentLoad = m_previous;
+}
+
+bool TreeModel::SilentLoad::active()
+{
+    return t_silentLoad;
+}
 
 QVector<QString> TreeModel::ReadTripMessages(const QString &path, const QString &language)
 {
@@ -418,15 +442,15 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
     if (!endFound) {
         qDebug() << "LoadCsv: no complete parameter section in" << path;
         failLoad(true);
-        VxPrompt::post(QMessageBox::Critical, tr("Error"), tr("invalid CSV file"));
+        report(QMessageBox::Critical, tr("Error"), tr("invalid CSV file"));
         return;
     }
     csvValid = true;
     if (!outOfBounds.isEmpty()) {
         qDebug() << "LoadCsv: rows left out of every transfer" << outOfBounds;
-        VxPrompt::post(QMessageBox::Warning, tr("Warning"),
-                       tr("The description file %1 gives numbers this program cannot use. These parameters are "
-                          "left out of every transfer with the drive: %2")
-                           .arg(fileName, outOfBounds.join(QStringLiteral(", "))));
+        report(QMessageBox::Warning, tr("Warning"),
+               tr("The description file %1 gives numbers this program cannot use. These parameters are "
+                  "left out of every transfer with the drive: %2")
+                   .arg(fileName, outOfBounds.join(QStringLiteral(", "))));
     }
 }

@@ -491,6 +491,13 @@ void TstTreeModel::loaderEdgeCases()
         QVERIFY2(prompt.calls().first().text.contains(reported), qPrintable(prompt.calls().first().text));
     if (raw != "-")
         QCOMPARE(model->root()->child(0)->data(8).toString(), raw);
+    {
+        // A caller that only tests the file reports it itself.
+        const TreeModel::SilentLoad silent;
+        prompt.clear();
+        QCOMPARE(load(path, language)->IsCsvValid(), valid);
+        QVERIFY(prompt.calls().isEmpty());
+    }
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model->IsCsvValid(), valid);
     QStringList loaded;
