@@ -177,14 +177,16 @@ QTextCodec *VxCommCsvReader::VxCommDescriptionCodec(const QString &path)
 
 namespace {
 
-// Plain files of csv_file by case-folded name; the first in listing order wins.
+// Regular files of csv_file (directly or through a link) by case-folded
+// name; the first in listing order wins.
 QHash<QString, QString> listCsvFolder()
 {
     QHash<QString, QString> byName;
     const QDir dir(VxDataPaths::csvFile());
-    const QFileInfoList entries =
-        dir.entryInfoList(QStringList{QStringLiteral("*.*")}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    const QFileInfoList entries = dir.entryInfoList(QStringList{QStringLiteral("*.*")}, QDir::Files, QDir::Name);
     for (const QFileInfo &entry : entries) {
+        if (!entry.isFile())
+            continue;
         const QString folded = entry.fileName().toCaseFolded();
         if (!byName.contains(folded))
             byName.insert(folded, QDir::toNativeSeparators(entry.absoluteFilePath()));

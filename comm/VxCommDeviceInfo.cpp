@@ -4,6 +4,7 @@
 #include "VxCommRegisterTable.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <cstring>
 
 namespace {
@@ -70,6 +71,9 @@ int VxCommModbusMaster::VxCommGetDeviceInfo(QString &csvPath, QString &size, QSt
         if (path == QLatin1String("No"))
             return -2;
     } else if (datafilemode == 2) {
+        // A chosen description file must exist; else there is none.
+        if (!QFileInfo(filepath).isFile())
+            return -2;
         path = filepath;
     }
     if (path.isEmpty())

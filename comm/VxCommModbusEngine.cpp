@@ -39,6 +39,7 @@ bool isFailure(int result)
     case VxCommNoInterface:
     case VxCommTimeout:
     case VxCommInvalidLength:
+    case VxCommCrcError:
         return true;
     default:
         return false;
@@ -160,19 +161,47 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
         qDebug() << "REQUEST_BEYOND_MODBUS_LIMITS" << functionCode << readQuantity << writeQuantity;
         return VxCommInvalidFunctionType;
     }
+
+    // Report material, the same for every report of this transaction.
+    const QString port = portOrAddressText();
+    const int channel = m_channel;
+    const QString address = QString::number(readNumber ? readNumber : writeNumber);
+    const QString operation =
+        readNumber ? QStringLiteral("READ_OPERATION") : QStringLiteral("WRITE_OPERATION");
+    const QChar tab = QLatin1Char('\t');
+    auto failureText = [readNumber] { return readNumber ? tr("read failure") : tr("write failure"); };
+    auto report = [&](int kind, const QString &text, const QStringList &req, const QStringList &rep) {
+        emit VxCommHealthOfUnitToUI(kind, unitId, channel, port, text, req, rep);
+    };
+    auto errorText = [&](int code) {
+        return tr("error Information") + tab + QString::number(code) + tab + VxCommGetErrorString(code) + tab
+               + address + tab + failureText();
+    };
+
     if (!reply.isNull()) {
         const int needed = VxCommExpectedReplyLength(functionCode, readQuantity)
                            - (m_channel == VxCommTcpIp ? 2 : 0);
         if (reply.capacity() < needed) {
             qDebug() << "REPLY_BUFFER_TOO_SMALL" << reply.capacity() << needed;
+            // The frame is built, not sent, so the report shows what was refused.
+            m_buildOnly = true;
+            sendRequest(functionCode, readNumber, writeNumber, readQuantity, writeQuantity, writeData,
+                        transactionId);
+            m_buildOnly = false;
+            report(UnitHealthError, errorText(VxCommInvalidFunctionType),
+                   byteTexts(m_requestBuffer, int(m_requestLength)), QStringList());
             return VxCommInvalidFunctionType;
         }
     }
 
     int r = sendRequest(functionCode, readNumber, writeNumber, readQuantity, writeQuantity, writeData,
                         transactionId);
+    // A serial reply with a wrong CRC counts as a reply that did not come.
+    if (r == 1 && isSerial() && !replyCrcValid()) {
+        qDebug() << "CRC_ERROR";
+        r = VxCommCrcError;
+    }
 
-    // Report material, the same for every report of this transaction.
     // The byte lists are taken now, before a resend or a verification
     // overwrites the buffers, but only when a report may need them.
     const bool unitActive = VxCommIsUnitActive(unitId);
@@ -182,23 +211,8 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
         requestBytes = byteTexts(m_requestBuffer, int(m_requestLength));
         replyBytes = byteTexts(m_replyBuffer, int(m_receivedLength));
     }
-    const QString port = portOrAddressText();
-    const int channel = m_channel;
-    const QString address = QString::number(readNumber ? readNumber : writeNumber);
-    const QString operation =
-        readNumber ? QStringLiteral("READ_OPERATION") : QStringLiteral("WRITE_OPERATION");
-    const QChar tab = QLatin1Char('\t');
-    auto failureText = [readNumber] { return readNumber ? tr("read failure") : tr("write failure"); };
-
-    auto report = [&](int kind, const QString &text, const QStringList &req, const QStringList &rep) {
-        emit VxCommHealthOfUnitToUI(kind, unitId, channel, port, text, req, rep);
-    };
 
     if (r == 1) {
-        if (isSerial() && !replyCrcValid()) {
-            qDebug() << "CRC_ERROR";
-            return VxCommCrcError;
-        }
         copyReply(reply);
         if (!unitActive)
             report(UnitHealthDeviceState, QStringLiteral("Device-Active"), requestBytes, replyBytes);
@@ -254,21 +268,18 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
         return VxCommCommFailure;
     }
 
-    report(UnitHealthError,
-           tr("error Information") + tab + QString::number(r) + tab + VxCommGetErrorString(r) + tab + address
-               + tab + failureText(),
-           requestBytes, replyBytes);
+    report(UnitHealthError, errorText(r), requestBytes, replyBytes);
     if (m_retryMode != 2) {
         VxCommRefreshComPort();
         const int resends = m_resendCount;
         for (int n = 1; n <= resends; ++n) {
             r = VxCommResendLastCommand(table, readNumber, writeNumber, readQuantity, writeQuantity, writeData,
                                         reply, transactionId);
+            if (r > 0 && isSerial() && !replyCrcValid()) {
+                qDebug() << "CRC_ERROR";
+                r = VxCommCrcError;
+            }
             if (r > 0) {
-                if (isSerial() && !replyCrcValid()) {
-                    qDebug() << "CRC_ERROR";
-                    return VxCommCrcError;
-                }
                 copyReply(reply);
                 if (!VxCommIsUnitActive(unitId))
                     report(UnitHealthDeviceState, QStringLiteral("Device-Active"), requestBytes, replyBytes);
@@ -285,7 +296,8 @@ int VxCommModbusMaster::VxCommExecuteRequest(int table, quint32 readNumber, quin
             qDebug() << "lnoOfRetries" << n;
         }
     }
-    if ((r == VxCommTimeout || r == VxCommWriteFailure || r == VxCommCommFailure) && VxCommIsUnitActive(unitId))
+    if ((r == VxCommTimeout || r == VxCommWriteFailure || r == VxCommCommFailure || r == VxCommCrcError)
+        && VxCommIsUnitActive(unitId))
         report(UnitHealthDeviceState, QStringLiteral("Device-Inactive"), requestBytes, replyBytes);
     VxCommSetUnitActiveFlag(unitId, 0);
     return r;

@@ -139,6 +139,8 @@ int VxCommModbusMaster::finishFrame(int dataLength, int expectedLength, quint32 
     m_frameCrc = crc;
     m_requestLength = quint32(dataLength + 2);
     m_expectedLength = quint32(expectedLength);
+    if (m_buildOnly)
+        return 1;
     return VxCommSendReceive(dataLength + 2, expectedLength, transactionId);
 }
 

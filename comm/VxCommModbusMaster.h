@@ -124,7 +124,9 @@ public:
     // on), bytes sent unchanged for 23. Returns the number of reply bytes,
     // 1 or 0 after a "device busy" write verification, or a VxCommErrorCode.
     // A request beyond Modbus limits, or whose reply would not fit into a
-    // non-null reply frame, is refused with -11 before anything is sent.
+    // non-null reply frame, is refused with -11 before anything is sent;
+    // the second case is reported (kind 3) with the refused frame. A serial
+    // reply with a wrong CRC is reported and resent like a missing one.
     int VxCommExecuteRequest(int table, quint32 readNumber, quint32 writeNumber, quint32 readQuantity,
                              quint32 writeQuantity, const void *writeData, ModbusReplyFrame reply);
     int VxCommRefreshComPort();
@@ -206,6 +208,7 @@ private:
     quint32 m_frameCrc = 0;
     std::atomic<int> m_channel{VxCommNoChannel};
     std::atomic<int> m_unitId{0};
+    bool m_buildOnly = false; // lay out the frame without sending it
     quint8 m_requestBuffer[BufferSize];
     quint8 m_replyBuffer[BufferSize];
     QString m_portText;

@@ -79,8 +79,11 @@ bool VxCommTcpClient::openConnection(QTcpSocket &socket)
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     for (;;) {
         socket.connectToHost(m_hostAddress, m_port, QIODevice::ReadWrite);
-        if (socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(ConnectTimeoutMs))
+        if (socket.state() == QAbstractSocket::ConnectedState || socket.waitForConnected(ConnectTimeoutMs)) {
+            // A unit that accepts again (after a reboot) gets its refusal tries back.
+            s_refusedConnections = 0;
             return true;
+        }
         QAbstractSocket::SocketError error = socket.error();
         // An unfinished attempt is a time-out, whatever the socket says.
         if (error == QAbstractSocket::UnknownSocketError)

@@ -57,7 +57,8 @@ public:
     // "./logData.log"; returns whether the file opened.
     static bool logBytes(const quint8 *bytes, int count, const QString &header);
 
-    // Process-wide number of refused connections (never reset).
+    // Process-wide number of refused connections since the last connection
+    // that was accepted.
     static int VxCommRefusedConnections();
 
 signals:

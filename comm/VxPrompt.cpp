@@ -1,6 +1,8 @@
 #include "VxPrompt.h"
 
 #include <QAbstractButton>
+#include <QMutex>
+#include <QSet>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -12,6 +14,23 @@
 
 namespace {
 std::atomic<VxPrompt *> g_installed{nullptr};
+
+// Posted boxes that are queued or open, by title and text.
+QMutex g_postedMutex;
+QSet<QString> g_posted;
+
+QString postedKey(const QString &title, const QString &text)
+{
+    return title + QChar(0) + text;
+}
+
+// Shows a posted box and forgets it once it is closed.
+void showPosted(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    VxPrompt::instance().message(nullptr, icon, title, text);
+    QMutexLocker lock(&g_postedMutex);
+    g_posted.remove(postedKey(title, text));
+}
 
 VxQtPrompt &qtPrompt()
 {
@@ -35,15 +54,21 @@ void VxPrompt::install(VxPrompt *prompt)
 
 void VxPrompt::post(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
+    {
+        // The same box from many probes at once: one at a time.
+        QMutexLocker lock(&g_postedMutex);
+        const QString key = postedKey(title, text);
+        if (g_posted.contains(key))
+            return;
+        g_posted.insert(key);
+    }
     QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
-        instance().message(nullptr, icon, title, text);
+        showPosted(icon, title, text);
         return;
     }
     // Runs in the user-interface thread's event loop.
-    QTimer::singleShot(0, app, [icon, title, text]() {
-        VxPrompt::instance().message(nullptr, icon, title, text);
-    });
+    QTimer::singleShot(0, app, [icon, title, text]() { showPosted(icon, title, text); });
 }
 
 QMessageBox::StandardButton VxQtPrompt::message(QWidget *parent, QMessageBox::Icon icon,

@@ -40,7 +40,8 @@ public:
 
     // Shows a one-button message from any thread. In the user-interface
     // thread it is shown at once; from a worker it is queued to the
-    // user-interface thread and this call returns without waiting.
+    // user-interface thread and this call returns without waiting. While a
+    // box with the same title and text is queued or open, the call is dropped.
     static void post(QMessageBox::Icon icon, const QString &title, const QString &text);
 };
 

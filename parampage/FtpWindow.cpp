@@ -190,6 +190,7 @@ bool FtpWindow::isDescriptionFile(const QString &path)
     QStringList titles;
     for (int i = 0; i < TreeModel::ColumnCount; ++i)
         titles << QString();
+    const TreeModel::SilentLoad silent;   // the caller reports a file that is none
     TreeModel model(titles, path, 0, QString(), QString(), false);
     return model.IsCsvValid() && model.rowCount() > 0;
 }

@@ -16,6 +16,8 @@ constexpr quint16 CsvRegisterMask = 0x3C5A;
 constexpr int MaxReadRegisters = 125;
 // Registers one Modbus block write (function code 16) can carry.
 constexpr int MaxWriteRegisters = 123;
+// Decimals a 16-bit value can show (the E format reaches 10^-8).
+constexpr int MaxDecimals = 8;
 
 // Colour of a value column that was edited and not yet written to the drive.
 extern const QColor PendingWriteColour;

@@ -29,6 +29,27 @@ TreeItem::TreeItem(const QVector<QString> &genericLine, const QVector<QString> &
     const int cached[] = {3, 12, 20, 24};
     for (int i = 0; i < 4; ++i)
         m_fieldInts[i] = csvFields.value(cached[i]).toInt();
+
+    // Numbers of a damaged or hand-edited file are never used beyond their bounds.
+    struct Bound
+    {
+        int field;
+        const char *name;
+        int low;
+        int high;
+    };
+    static const Bound bounds[] = {{5, "block count", 1, MaxReadRegisters},
+                                   {24, "register count", 1, MaxReadRegisters},
+                                   {20, "decimals", 0, MaxDecimals}};
+    for (const Bound &b : bounds) {
+        const QString &text = field(b.field);
+        bool isNumber = false;
+        const qlonglong n = text.toLongLong(&isNumber);
+        if (isNumber && (n < b.low || n > b.high) && m_outOfBounds.isEmpty())
+            m_outOfBounds = QLatin1String(b.name) + QLatin1Char(' ') + text;
+    }
+    m_fieldInts[2] = qBound(0, m_fieldInts[2], MaxDecimals);
+    m_fieldInts[3] = qBound(0, m_fieldInts[3], MaxReadRegisters);
 }
 
 int TreeItem::fieldInt(int n) const
@@ -189,7 +210,8 @@ bool TreeItem::CheckNumericRange(const QVariant &value) const
     const double number = text.toDouble(&isNumber);
     if (isNumber && !std::isfinite(number))
         return false;
-    if (!AcceptsEntry(4, value))
+    // An "E" number the register format cannot hold is out of any range.
+    if (isNumber && typeWord() == QLatin1String("E") && !Value_Fetch::isEncodable(number))
         return false;
     const QString minText = field(6);
     const QString maxText = field(7);
@@ -239,7 +261,7 @@ bool TreeItem::ModbusWriteRequest(ModbusRequestList &list, int column) const
     list.clear();
     int address = ModbusAddress();
     const int table = tableOf(address);
-    if (table == 0)
+    if (table == 0 || !m_outOfBounds.isEmpty())
         return false;
     if (table == 4 && column >= 5 && column <= 7)
         address += 1000 * (column - 4);
@@ -254,7 +276,7 @@ bool TreeItem::ModbusReadRequest(ModbusRequestList &list, int column) const
     list.clear();
     const int address = ModbusAddress();
     const int table = tableOf(address);
-    if (table == 0)
+    if (table == 0 || !m_outOfBounds.isEmpty())
         return false;
     list << address << table;
     return true;

@@ -87,12 +87,26 @@ public:
     // into a raw value (an "E" number outside the register format, a time or
     // date with too few parts).
     bool AcceptsEntry(int column, const QVariant &value) const;
+    // Raw value of a number text for a value of type word type ("E" when
+    // empty, "U_Int", "S_Int", "H"), scale field 12 and register count:
+    // the E word, the scaled integer (signed for "S_Int") or the value of a
+    // hexadecimal text, as a decimal text. False when the text makes no
+    // valid raw value: no number, not whole after scaling, or beyond what
+    // the register holds. Other type words, and "U_Int", "S_Int" and "H"
+    // values of more than one register, are not numbers of this kind (false).
+    static bool NumberRawValue(const QString &type, int scale, int registers, const QString &text, QString *raw);
+    // Whether NumberRawValue serves values of this type word and count.
+    static bool IsNumberType(const QString &type, int registers);
 
     // --- requests ---
     bool ModbusWriteRequest(ModbusRequestList &list, int column) const;
     bool ModbusReadRequest(ModbusRequestList &list, int column) const;
-    // Register count of the value: field 24, 1 when empty.
+    // Register count of the value: field 24, 1 when empty (0..125).
     int registerCount() const { return csvFields.value(24).isEmpty() ? 1 : m_fieldInts[3]; }
+    // Which number of the generic line lies outside what this program can
+    // use ("register count 200"); empty when all are usable. Such an item
+    // gives no request and is left out of every transfer list.
+    const QString &numbersOutOfBounds() const { return m_outOfBounds; }
     // Generic-line field n as a decimal integer, 0 when it is none.
     int fieldInt(int n) const;
 
@@ -102,10 +116,10 @@ public:
 private:
     static const QString &noField();
     QString typeWord() const;
-    // Number text of an "E" value as FormatNumberText gives it.
+    // Number text of an "E" value as FormatNumberText gives it, with a decimal comma.
     QString eValueText(double value) const;   // field 19, "E" when empty
     bool isReadOnly() const { return field(4) == QLatin1String("0"); }
-    void storeDecoded(int column, const QString &display, const QVariant &raw);
+    void storeDecoded(int column, const QString &display, const QVariant &raw, bool formatted);
     QString menuTitle(quint16 word) const;
 
     QList<TreeItem *> children;
@@ -118,7 +132,9 @@ private:
     int itemKind = 0;
     TreeModel *model = nullptr;
     // Fields 3, 12, 20 and 24 as integers: the generic line never changes.
+    // Decimals and register count are kept within their bounds.
     int m_fieldInts[4] = {0, 0, 0, 0};
+    QString m_outOfBounds;
 
     friend class TreeModel;
 };

@@ -26,7 +26,7 @@ void TreeItem::ApplyDatRow(const QStringList &fields)
             return;
         }
         const int v = rawText.toInt();
-        if (v >= 0 && v + 2 < languageCount && v < choiceCount) {
+        if (v >= 0 && v < languageCount - 2 && v < choiceCount) {
             setData(QVariant(reprList.at(v + 2)), 4 + s);
             setData(rawAsNumber ? QVariant(v) : QVariant(rawText), 8 + s);
         } else {
@@ -65,8 +65,8 @@ void TreeItem::ApplyDatRow(const QStringList &fields)
                     setData(QVariant(reprList.at(3)), 4 + s);
                 else if (x == -2.0)
                     setData(QVariant(reprList.at(4)), 4 + s);
-                else
-                    setData(QVariant(x), 4 + s);
+                else // the parameter's own formatting, as a read from the drive shows it
+                    SetDataFormatted(4 + s, eValueText(x));
                 setData(QVariant(fields.at(6 + s)), 8 + s);
             }
         }

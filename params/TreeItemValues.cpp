@@ -120,6 +120,10 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     QString display;
     QVariant raw;
     int target = column;
+    // Set when display is an E value text with the item's decimals, which
+    // formatting would leave as it is.
+    bool formatted = false;
+    const bool eTextFormatted = field(19) == QLatin1String("E") || fieldInt(20) < 1;
 
     enum class Seq { Unsigned, E, Date };
     auto sequence = [&](Seq kind) {
@@ -156,7 +160,7 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     };
     auto choiceAt = [&](int index) -> QString { return reprList.value(index); };
 
-    if (isStatusMenu(itemData.value(0).toString())) {
+    if (!itemData.isEmpty() && isStatusMenu(itemData.at(0).toString())) {
         display = Value_Fetch::referenceSourceText(w);
         raw = int(w);
     } else if (choices >= 1 && field(18) == QLatin1String("String")) {
@@ -179,13 +183,16 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
             if (rounded < 0 && 2 - rounded < reprList.size())
                 display = choiceAt(int(2 - rounded));
             else
-                display = commaText(eValueText(v));
+                display = eValueText(v);
+            formatted = eTextFormatted;
         }
         raw = int(w);
     } else if (choices >= 1 && field(16) == QLatin1String("Y") && field(15) == QLatin1String("Y")) {
-        display = QString::number(w);
         if (typeE)
-            display = commaText(eValueText(Value_Fetch::registerToValue(w)));
+            display = eValueText(Value_Fetch::registerToValue(w));
+        else
+            display = QString::number(w);
+        formatted = typeE && eTextFormatted;
         if (w == 0 && reprList.size() > 2)
             display = choiceAt(2);
         raw = int(w);
@@ -200,7 +207,6 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
         raw = int(w);
     } else if (type == QLatin1String("U_Int")) {
         if (byteCount <= 2) {
-            display = QString::number(w);
             raw = int(w);
             const int scale = fieldInt(12);
             if (field(18) == QLatin1String("V")) {
@@ -212,6 +218,8 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
                 target = 1;
             } else if (!field(12).isEmpty() && scale > 1) {
                 display = Value_Fetch::numberText(double(w) / scale);
+            } else {
+                display = QString::number(w);
             }
         } else if (!odd) {
             display = sequence(Seq::Unsigned);
@@ -233,7 +241,8 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
             else if (field(18) == QLatin1String("S"))
                 display = sizeText(w);
             else
-                display = commaText(eValueText(Value_Fetch::registerToValue(w)));
+                display = eValueText(Value_Fetch::registerToValue(w));
+            formatted = eTextFormatted;
             raw = int(w);
         } else if (!odd) {
             display = sequence(Seq::E);
@@ -291,16 +300,21 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     if (isReadOnly() && !unit.isEmpty() && prefixedUnits.contains(unit))
         display = withUnitPrefix(display);
 
-    storeDecoded(target, display, raw);
+    storeDecoded(target, display, raw, formatted);
     return true;
 }
 
-void TreeItem::storeDecoded(int column, const QString &display, const QVariant &raw)
+void TreeItem::storeDecoded(int column, const QString &display, const QVariant &raw, bool formatted)
 {
     if (column >= 4 && column <= 7) {
-        SetDataFormatted(column, display);
-        const QString stored = itemData.value(column).toString();
-        setColumnChanged(!stored.isEmpty() && stored != itemData.value(3).toString(), column);
+        QString stored = display;
+        if (formatted) {
+            setData(display, column);
+        } else {
+            SetDataFormatted(column, display);
+            stored = itemData.at(column).toString();
+        }
+        setColumnChanged(!stored.isEmpty() && stored != itemData.at(3).toString(), column);
         setData(raw, column + 4);
         setColumnColour(colourVariant(stored == kInvalid), column);
     } else if (column == 1) {
@@ -347,11 +361,14 @@ bool TreeItem::FormatValueText(const QVariant &value, QString *text) const
 
 QString TreeItem::eValueText(double value) const
 {
-    // The same text as FormatNumberText of the value's number text, without
-    // writing and reading the number twice.
-    if (field(19) != QLatin1String("E") || value == 0.0)
-        return Value_Fetch::numberText(value);
-    return QString::number(value, 'f', qMax(0, fieldInt(20))).replace(QLatin1Char('.'), QLatin1Char(','));
+    // The same text as FormatNumberText of the value's number text, with a
+    // decimal comma, without writing and reading the number twice.
+    QString text = field(19) != QLatin1String("E") || value == 0.0 ? Value_Fetch::numberText(value)
+                                                                   : QString::number(value, 'f', fieldInt(20));
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        text[point] = QLatin1Char(',');
+    return text;
 }
 
 QString TreeItem::FormatNumberText(QString text) const
@@ -425,6 +442,51 @@ QString TreeItem::EncodeStringValue(const QString &text) const
     return fields.join(QLatin1Char(':'));
 }
 
+bool TreeItem::IsNumberType(const QString &type, int registers)
+{
+    if (type.isEmpty() || type == QLatin1String("E"))
+        return true;
+    // Values of more registers are register texts joined by a separator.
+    return registers <= 1
+           && (type == QLatin1String("U_Int") || type == QLatin1String("S_Int") || type == QLatin1String("H"));
+}
+
+bool TreeItem::NumberRawValue(const QString &type, int scale, int registers, const QString &text, QString *raw)
+{
+    if (!IsNumberType(type, registers))
+        return false;
+    const QString t = text.trimmed();
+    if (type == QLatin1String("H")) {
+        bool ok = false;
+        const qulonglong v = t.toULongLong(&ok, 16);
+        if (!ok || v > 0xFFFFu)
+            return false;
+        *raw = QString::number(v);
+        return true;
+    }
+    bool isNumber = false;
+    const double d = pointText(t).toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(d))
+        return false;
+    if (type.isEmpty() || type == QLatin1String("E")) {
+        bool ok = false;
+        *raw = Value_Fetch::textToRegister(t, &ok);
+        return ok;
+    }
+    // U_Int and S_Int: the register holds the scaled whole number.
+    const double x = d * (scale > 1 ? scale : 1);
+    const double whole = std::round(x);
+    if (std::fabs(x - whole) > 1e-9 * qMax(1.0, std::fabs(x)))
+        return false;
+    const bool isSigned = type == QLatin1String("S_Int");
+    const double low = isSigned ? -32768.0 : 0.0;
+    const double high = isSigned ? 32767.0 : 65535.0;
+    if (whole < low || whole > high)
+        return false;
+    *raw = QString::number(qint64(whole));
+    return true;
+}
+
 bool TreeItem::AcceptsEntry(int column, const QVariant &value) const
 {
     if (column < 4 || column > 7)
@@ -435,33 +497,24 @@ bool TreeItem::AcceptsEntry(int column, const QVariant &value) const
     const bool isChoiceText = reprList.indexOf(t) >= 2;
     switch (itemKind) {
     case ItemKindValue:
-        if (field(18) == QLatin1String("String"))
-            return true;
-        if (isNumber && !std::isfinite(d))
-            return false;
-        if (field(19).isEmpty() || field(19) == QLatin1String("E")) {
-            bool ok = false;
-            Value_Fetch::textToRegister(t, &ok);
-            return ok;
-        }
-        return true;
     case ItemKindNumberChoiceUp:
-    case ItemKindNumberChoiceDown:
-        if (isChoiceText)
+    case ItemKindNumberChoiceDown: {
+        if (itemKind == ItemKindValue && field(18) == QLatin1String("String"))
+            return true;
+        if (itemKind != ItemKindValue && isChoiceText)
             return true;
         if (isNumber && !std::isfinite(d))
             return false;
-        if (field(19) == QLatin1String("E")) {
-            bool ok = false;
-            Value_Fetch::textToRegister(t, &ok);
-            return ok;
-        }
+        // A number must make a raw value the registers can hold.
+        QString raw;
+        if (IsNumberType(field(19), registerCount()))
+            return NumberRawValue(field(19), fieldInt(12), registerCount(), t, &raw);
         return true;
+    }
     case ItemKindTime:
-        return !t.contains(QLatin1Char(':')) || t.split(QLatin1Char(':')).size() >= 3;
+        // Hours, minutes and seconds, each after a separator.
+        return t.split(QLatin1Char(':')).size() >= 3;
     case ItemKindTimeTenths: {
-        if (!t.contains(QLatin1Char(':')))
-            return true;
         const QStringList parts = t.split(QLatin1Char(':'));
         if (parts.size() < 3)
             return false;
@@ -469,8 +522,8 @@ bool TreeItem::AcceptsEntry(int column, const QVariant &value) const
         return std::isfinite(tenths) && std::fabs(tenths) <= kMaxTenths;
     }
     case ItemKindDate:
-        return !t.contains(QLatin1Char('-'))
-               || QString(t).replace(QLatin1Char('-'), QLatin1Char(':')).split(QLatin1Char(':')).size() >= 3;
+        return t.contains(QLatin1Char('-'))
+               && QString(t).replace(QLatin1Char('-'), QLatin1Char(':')).split(QLatin1Char(':')).size() >= 3;
     default:
         return true;
     }
@@ -498,13 +551,8 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
         const QString type = field(19);
         if (field(18) == QLatin1String("String")) {
             raw = EncodeStringValue(t);
-        } else if (type.isEmpty() || type == QLatin1String("E")) {
-            raw = Value_Fetch::textToRegister(t, &ok);
-        } else if (type == QLatin1String("U_Int") || type == QLatin1String("S_Int")) {
-            if (field(12).isEmpty())
-                raw = t;
-            else
-                raw = Value_Fetch::numberText(pointText(t).toDouble() * fieldInt(12));
+        } else if (IsNumberType(type, registerCount())) {
+            ok = NumberRawValue(type, fieldInt(12), registerCount(), t, &raw);
         } else {
             raw = t;
         }
@@ -516,8 +564,8 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
     case ItemKindNumberChoiceUp:
         if (isChoiceText)
             raw = QString::number(choice);
-        else if (field(19) == QLatin1String("E"))
-            raw = Value_Fetch::textToRegister(t, &ok);
+        else if (IsNumberType(field(19), registerCount()))
+            ok = NumberRawValue(field(19), fieldInt(12), registerCount(), t, &raw);
         else
             raw = t;
         break;
@@ -527,15 +575,13 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
                 raw = QString::number(Value_Fetch::valueToRegister(-1.0f));
             else if (position == 4)
                 raw = QString::number(Value_Fetch::valueToRegister(-2.0f));
-        } else if (field(19) == QLatin1String("E")) {
-            raw = Value_Fetch::textToRegister(t, &ok);
+        } else if (IsNumberType(field(19), registerCount())) {
+            ok = NumberRawValue(field(19), fieldInt(12), registerCount(), t, &raw);
         } else {
             raw = t;
         }
         break;
     case ItemKindTime:
-        if (!t.contains(QLatin1Char(':')))
-            return true;
         if (t.split(QLatin1Char(':')).size() < 3)
             return false;
         raw = t;
@@ -543,8 +589,6 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
     case ItemKindMenu:
         return true;
     case ItemKindTimeTenths: {
-        if (!t.contains(QLatin1Char(':')))
-            return true;
         QStringList parts = t.split(QLatin1Char(':'));
         if (parts.size() < 3)
             return false;
@@ -557,7 +601,7 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
     }
     case ItemKindDate: {
         if (!t.contains(QLatin1Char('-')))
-            return true;
+            return false;
         const QString colons = QString(t).replace(QLatin1Char('-'), QLatin1Char(':'));
         if (colons.split(QLatin1Char(':')).size() < 3)
             return false;
@@ -567,7 +611,7 @@ bool TreeItem::UpdateFormatColumn(int column, const QVariant &value)
     default:
         break;
     }
-    // An "E" number the register format cannot hold is refused.
+    // A number the registers cannot hold is refused.
     if (!ok)
         return false;
     if (column >= 4 && column <= 7)

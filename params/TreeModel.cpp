@@ -1,5 +1,6 @@
 #include "TreeModel.h"
 
+#include "DependencyRules.h"
 #include "ValueFetch.h"
 
 #include <QColor>
@@ -205,16 +206,20 @@ bool TreeModel::setData(const QModelIndex &index, const QVariant &value, int rol
         emit dataChanged(index, index);
         return true;
     }
-    // A number the register format cannot hold is refused before anything is stored.
-    if (!item->AcceptsEntry(c, value)) {
+    // A dependent parameter may store another value than the one entered
+    // (the pole count); the raw column follows the value stored.
+    const int position = item != rootItem ? DepPrmItemList.indexOf(item) : -1;
+    // The pole count is taken as converted; other rules change partners, so
+    // they run only once the entry is accepted.
+    const bool convertFirst = position == DepRules::PosMotorPoles;
+    QVariant stored = convertFirst ? GetReprentationVal(position, value, c) : value;
+    // What makes no raw value for the item is refused before anything is stored.
+    if (!item->AcceptsEntry(c, stored)) {
         emit CnfWritedata(item, c);
         return false;
     }
-    // A dependent parameter may store another value than the one entered
-    // (the pole count); the raw column follows the value stored.
-    const int position = DepPrmItemList.indexOf(item);
-    const QVariant stored =
-        position >= 0 && item != rootItem ? GetReprentationVal(position, value, c) : value;
+    if (position >= 0 && !convertFirst)
+        stored = GetReprentationVal(position, value, c);
     const bool ok = item->SetDataFormatted(c, stored);
     const bool ok2 = item->UpdateFormatColumn(c, stored);
     if (ok && ok2)
@@ -512,6 +517,21 @@ bool TreeModel::PrintParameters(int mode, CustomerData *customer, const QString 
         return false;
     }
     return print(mode, rootItem, customer, unitName, userLevel, driveVersion);
+}
+
+void TreeModel::emitTreeChanged()
+{
+    // One range per parent, so views and proxies see the children too.
+    auto emitChildren = [this](TreeItem *parent) {
+        if (parent->childCount() > 0)
+            emitItemsChanged(parent->child(0), parent->child(parent->childCount() - 1));
+    };
+    emitChildren(rootItem);
+    walk(
+        [&](TreeItem *item, bool) {
+            emitChildren(item);
+        },
+        false);
 }
 
 void TreeModel::emitItemsChanged(TreeItem *first, TreeItem *last)

@@ -47,6 +47,21 @@ public:
 
     TreeModel(const QStringList &headerTitles, const QString &csvPath, uint languageIndex, const QString &inom,
               const QString &pnom, bool fileMode, QObject *parent = nullptr);
+
+    // While one lives in a thread, models loaded there show none of the
+    // loader's boxes (a caller that only tests a file and reports it itself).
+    class SilentLoad
+    {
+    public:
+        SilentLoad();
+        ~SilentLoad();
+        SilentLoad(const SilentLoad &) = delete;
+        SilentLoad &operator=(const SilentLoad &) = delete;
+        static bool active();
+
+    private:
+        bool m_previous;
+    };
     ~TreeModel() override;
 
     // --- item model ---
@@ -133,6 +148,10 @@ public:
                  TreeItem *root, bool fileMode);
     QVector<QString> ReadTripMessages(const QString &csvPath, const QString &language);
     void ReadTripMessagesDefault(const QString &csvPath, QString &language);
+    // Both of the above in one reading of the file: the trip messages of
+    // language, or of English (language then becomes "English") when the
+    // file has no row for it.
+    QVector<QString> tripMessagesFor(const QString &csvPath, QString &language) const;
 
     // --- requests and transfer lists ---
     bool DepItemWriteRequest(int n, ModbusRequestList &list, int column) const;
@@ -162,6 +181,9 @@ public:
     // Appends the rows to an existing file (its header), replacing the file
     // only when every write succeeded. False on failure.
     bool WriteDatRows(const QString &fileName) const;
+    // Writes a whole ".dat" file, header text and rows, in one atomic write
+    // (UTF-8). On failure the old file stays as it was and the result is false.
+    bool WriteDatFile(const QString &fileName, const QString &header) const;
     // Reads customer data and rows; each row goes to the item of its menu code.
     // False when the file cannot be read or is no parameter file of this tree.
     bool ParameterOpen(const QString &fileName);
@@ -180,6 +202,9 @@ private:
     // Drops the remembered pointers into a subtree that is about to go.
     void forgetSubtree(TreeItem *item);
     void emitItemsChanged(TreeItem *first, TreeItem *last);
+    bool writeDatFile(const QString &fileName, const QByteArray &header) const;
+    // dataChanged for every row of the tree.
+    void emitTreeChanged();
     template <typename Visit>
     void walk(Visit visit, bool revisitOnReturn) const;
 

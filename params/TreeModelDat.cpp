@@ -25,14 +25,27 @@ QString rowField(const QVariant &value)
     return text;
 }
 
-// One line of a ".dat" file: UTF-8 up to a NUL byte, line end removed.
-QString datLine(const QByteArray &raw)
+// Lines of a ".dat" file are section lines only when their first field is
+// exactly one of these; a value may contain "[".
+bool isSectionLine(const QString &line)
+{
+    static const QStringList markers = {
+        QStringLiteral("[DEVICE TYPE]"),      QStringLiteral("[DEVICE TYPE_END]"),
+        QStringLiteral("[DATA FILE]"),        QStringLiteral("[DATA FILE_END]"),
+        QStringLiteral("[SOFTWARE VERSION]"), QStringLiteral("[SOFTWARE VERSION_END]"),
+        QStringLiteral("[CUSTOMER DATA]"),    QStringLiteral("[CUSTOMER DATA_END]"),
+        QString::fromLatin1(kSetsMarker)};
+    return markers.contains(line.section(QLatin1Char(';'), 0, 0));
+}
+
+// One line of a ".dat" file: decoded up to a NUL byte, line end removed.
+QString datLine(const QByteArray &raw, QTextCodec *codec)
 {
     QByteArray bytes = raw;
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    QString line = QString::fromUtf8(bytes);
+    QString line = codec->toUnicode(bytes);
     if (line.endsWith(QLatin1Char('\n'))) {
         line.chop(1);
         if (line.endsWith(QLatin1Char('\r')))
@@ -83,18 +96,32 @@ bool TreeModel::WriteDatRows(const QString &fileName) const
         header = existing.readAll();
         existing.close();
     }
+    return writeDatFile(fileName, header);
+}
+
+bool TreeModel::WriteDatFile(const QString &fileName, const QString &header) const
+{
+    return writeDatFile(fileName, header.toUtf8());
+}
+
+bool TreeModel::writeDatFile(const QString &fileName, const QByteArray &header) const
+{
+    // Header and rows in one write: the old file is replaced only when all of it is written.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "WriteDatRows: cannot write" << fileName;
+        qDebug() << "WriteDatFile: cannot write" << fileName;
         return false;
     }
-    file.write(header);
+    if (file.write(header) != header.size()) {
+        file.cancelWriting();
+        return false;
+    }
     {
         QTextStream stream(&file);
         stream.setCodec("UTF-8");
         WriteDatRows(stream);
         stream.flush();
-        if (stream.status() != QTextStream::Ok)
+        if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
             file.cancelWriting();
     }
     return file.commit();
@@ -108,44 +135,53 @@ bool TreeModel::ParameterOpen(const QString &fileName)
         qDebug() << "OpenDat file open fail";
         return false;
     }
+    QList<QByteArray> rawLines;
+    while (!file.atEnd())
+        rawLines << file.readLine();
+    file.close();
+
+    // Files of this program are UTF-8; an old one in an 8-bit encoding is
+    // read as Windows-1252.
+    QTextCodec *codec = QTextCodec::codecForName("UTF-8");
+    {
+        QTextCodec::ConverterState state;
+        for (const QByteArray &raw : qAsConst(rawLines)) {
+            codec->toUnicode(raw.constData(), raw.size(), &state);
+            if (state.invalidChars > 0)
+                break;
+        }
+        if (state.invalidChars > 0 || state.remainingChars > 0)
+            codec = QTextCodec::codecForName("Windows-1252");
+    }
+    QStringList lines;
+    for (const QByteArray &raw : qAsConst(rawLines))
+        lines << datLine(raw, codec);
 
     // Customer data.
     QStringList customer;
-    while (!file.atEnd()) {
-        if (datLine(file.readLine()).split(QLatin1Char(';')).value(0) == QLatin1String("[CUSTOMER DATA]"))
-            break;
-    }
-    while (!file.atEnd()) {
-        const QString first = datLine(file.readLine()).split(QLatin1Char(';')).value(0);
-        if (first.contains(QLatin1Char('[')))
-            break;
-        customer << first;
-    }
+    int n = 0;
+    while (n < lines.size() && lines.at(n).section(QLatin1Char(';'), 0, 0) != QLatin1String("[CUSTOMER DATA]"))
+        ++n;
+    for (++n; n < lines.size() && !isSectionLine(lines.at(n)); ++n)
+        customer << lines.at(n).section(QLatin1Char(';'), 0, 0);
 
     // Parameter rows.
-    file.seek(0);
-    bool setsFound = false;
-    while (!file.atEnd()) {
-        if (datLine(file.readLine()).split(QLatin1Char(';')).value(0) == QLatin1String(kSetsMarker)) {
-            setsFound = true;
-            break;
-        }
-    }
+    n = 0;
+    while (n < lines.size() && lines.at(n).section(QLatin1Char(';'), 0, 0) != QLatin1String(kSetsMarker))
+        ++n;
     QList<QStringList> rows;
-    while (setsFound && !file.atEnd()) {
-        const QString line = datLine(file.readLine());
+    for (++n; n < lines.size(); ++n) {
+        const QString &line = lines.at(n);
         if (!line.contains(QLatin1Char(';'))) {
             qDebug() << "TreeModel::ParameterOpen invalid dat file";
             break;
         }
-        const QStringList fields = line.split(QLatin1Char(';'));
-        if (fields.value(0).contains(QLatin1Char('['))) {
+        if (isSectionLine(line)) {
             qDebug() << "TreeModel::ParameterOpen start inside while break";
             break;
         }
-        rows << fields;
+        rows << line.split(QLatin1Char(';'));
     }
-    file.close();
 
     if (rows.isEmpty()) {
         VxPrompt::post(QMessageBox::Warning, tr("Error"),
@@ -211,8 +247,7 @@ bool TreeModel::ParameterOpen(const QString &fileName)
         VxPrompt::post(QMessageBox::Warning, tr("Warning"), reports.join(QStringLiteral("\n\n")));
     }
 
-    if (rootItem->childCount() > 0)
-        emit dataChanged(index(0, 0), index(rootItem->childCount() - 1, ColumnCount - 1));
+    emitTreeChanged();
     qDebug() << "TreeModel::ParameterOpen end";
     return true;
 }

@@ -35,8 +35,7 @@ void TreeModel::changelang(const QString &path, uint newIndex)
 {
     languageIndex = newIndex;
     QString language = Value_Fetch::languageName(newIndex);
-    ReadTripMessagesDefault(path, language);
-    const QVector<QString> trips = ReadTripMessages(path, language);
+    const QVector<QString> trips = tripMessagesFor(path, language);
     RetranslateHeader();
 
     QFile file(path);
@@ -126,9 +125,15 @@ void TreeModel::changelang(const QString &path, uint newIndex)
             const bool tripRow = item->field(3) == QLatin1String("M") && item->field(21) == QLatin1String("Y");
             if (kind != ItemKindChoice && kind != ItemKindNumberChoiceUp && tripRow) {
                 item->setReprList(trips);
-                const int v = item->dataAt(8).toInt();
-                if (v >= 0 && v < trips.size())
-                    item->setData(trips.at(v), 1);
+                // The trip word read from the drive, by the rule decoding uses;
+                // a row never read keeps its row text.
+                const QString raw = item->dataAt(8).toString();
+                bool isNumber = false;
+                const uint word = raw.toUInt(&isNumber);
+                if (isNumber && word <= 0xFFFF)
+                    item->setData(item->menuTitle(quint16(word)), 1);
+                else if (row && (row->hasLanguage || row->hasEnglish))
+                    item->setData((row->hasLanguage ? row->language : row->english).value(1), 1);
                 return;
             }
             if (!row || (!row->hasLanguage && !row->hasEnglish))
@@ -150,6 +155,5 @@ void TreeModel::changelang(const QString &path, uint newIndex)
         },
         false);
 
-    if (rootItem->childCount() > 0)
-        emit dataChanged(index(0, 0), index(rootItem->childCount() - 1, ColumnCount - 1));
+    emitTreeChanged();
 }

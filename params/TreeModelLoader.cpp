@@ -13,12 +13,22 @@
 
 namespace {
 
+thread_local bool t_silentLoad = false;
+
+// The loader's boxes, unless a SilentLoad is alive in this thread.
+void report(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    if (!t_silentLoad)
+        VxPrompt::post(icon, title, text);
+}
+
 enum class TripScan { NoFile, Matched, NoMatch, Invalid };
 
-// Reads "[TRIP MESSAGES]" for the row of language. With stopAtMatch the scan
-// ends at the first matching row; otherwise the whole section is read.
+// Reads "[TRIP MESSAGES]" for the row of language, and for the English row
+// when english is given. With stopAtMatch the scan ends at the first
+// matching row; otherwise the whole section is read.
 TripScan scanTripMessages(const QString &path, const QString &language, bool stopAtMatch,
-                          QVector<QString> *trips)
+                          QVector<QString> *trips, QVector<QString> *english = nullptr)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -27,8 +37,10 @@ TripScan scanTripMessages(const QString &path, const QString &language, bool sto
     stream.setCodec(Value_Fetch::descriptionCodec(path));
     DescriptionLines lines(stream);
     const QString marker = QLatin1Char('*') + language;
+    const QString englishMarker = QStringLiteral("*English");
     bool begun = false;
     bool matched = false;
+    bool englishMatched = false;
     while (lines.next()) {
         if (!lines.hasFields())
             continue;
@@ -44,8 +56,12 @@ TripScan scanTripMessages(const QString &path, const QString &language, bool sto
         lines.repairShortLine();
         if (!lines.lineHasSeparator()) {
             qDebug() << "rowOfData" << lines.line();
-            VxPrompt::post(QMessageBox::Critical, TreeModel::tr("Error"), TreeModel::tr("invalid CSV file"));
+            report(QMessageBox::Critical, TreeModel::tr("Error"), TreeModel::tr("invalid CSV file"));
             return TripScan::Invalid;
+        }
+        if (english && lines.firstField() == englishMarker && !englishMatched) {
+            englishMatched = true;
+            *english = lines.fields().mid(2).toVector();
         }
         if (lines.firstField() == marker && !matched) {
             matched = true;
@@ -84,6 +100,21 @@ QVariant eWord(const QString &text)
 
 } // namespace
 
+TreeModel::SilentLoad::SilentLoad() : m_previous(t_silentLoad)
+{
+    t_silentLoad = true;
+}
+
+TreeModel::SilentLoad::~SilentLoad()
+{
+    t_silentLoad = m_previous;
+}
+
+bool TreeModel::SilentLoad::active()
+{
+    return t_silentLoad;
+}
+
 QVector<QString> TreeModel::ReadTripMessages(const QString &path, const QString &language)
 {
     QVector<QString> trips;
@@ -96,6 +127,22 @@ void TreeModel::ReadTripMessagesDefault(const QString &path, QString &language)
 {
     if (scanTripMessages(path, language, false, nullptr) == TripScan::NoMatch)
         language = QStringLiteral("English");
+}
+
+QVector<QString> TreeModel::tripMessagesFor(const QString &path, QString &language) const
+{
+    // One scan, so a bad line is reported once.
+    QVector<QString> trips;
+    QVector<QString> english;
+    switch (scanTripMessages(path, language, false, &trips, &english)) {
+    case TripScan::Matched:
+        return trips;
+    case TripScan::NoMatch:
+        language = QStringLiteral("English");
+        return english;
+    default:
+        return QVector<QString>();
+    }
 }
 
 void TreeModel::failLoad(bool discardTree)
@@ -115,8 +162,7 @@ void TreeModel::failLoad(bool discardTree)
 void TreeModel::LoadCsv(const QString &path, QString language, const QString &inomText, const QString &pnomText,
                         TreeItem *root, bool fileMode)
 {
-    ReadTripMessagesDefault(path, language);
-    const QVector<QString> trips = ReadTripMessages(path, language);
+    const QVector<QString> trips = tripMessagesFor(path, language);
 
     csvValid = false;
     QFile file(path);
@@ -133,18 +179,21 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
 
     QVector<QPair<TreeItem *, int>> levels{qMakePair(root, 0)};
     bool sectionFound = false;
+    bool endFound = false;
     QVector<QString> G;
+    QStringList outOfBounds;   // rows left out of every transfer
 
     // Builds and places the item of generic line G and language line L.
     // False when the load has to stop (the failure is already recorded).
     auto buildItem = [&](QVector<QString> L) -> bool {
         auto f = [&](int n) { return G.value(n); };
-        const int position = f(2).toInt() - 1;
-        if (position < 0) {
+        const int level = f(2).toInt();
+        if (level < 1) {
             qDebug() << "LoadCsv: level below 1 in row" << f(1);
             failLoad(true);
             return false;
         }
+        const int position = level - 1;
         if (f(1).contains(QLatin1Char('+')))
             G[1].remove(0, 1);
 
@@ -163,8 +212,9 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
         const QString type = f(19);
         int kind;
 
-        auto validIndex = [&](int index) { return index >= 0 && index < L.size(); };
-        auto choiceIndex = [&](int n) { return f(n).toInt() + 2; };
+        // Indexes are taken wide, so no number of the file can wrap them.
+        auto validIndex = [&](qint64 index) { return index >= 0 && index < L.size(); };
+        auto choiceIndex = [&](int n) { return qint64(f(n).toInt()) + 2; };
 
         if (choices > 0 && minimum == 0 && choices < L.size() && f(3) != QLatin1String("M")
             && f(15) != QLatin1String("Y") && writable != 0) {
@@ -190,11 +240,11 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
                 }
                 return f(n).toInt();
             };
-            cols[3] = L.at(choiceIndex(8));
+            cols[3] = L.at(int(choiceIndex(8)));
             if (fileMode) {
                 const int sets = oneValue ? 1 : 4;
                 for (int k = 0; k < sets; ++k) {
-                    cols[4 + k] = f(8 + k).isEmpty() ? QString() : L.at(choiceIndex(8 + k));
+                    cols[4 + k] = f(8 + k).isEmpty() ? QString() : L.at(int(choiceIndex(8 + k)));
                     cols[8 + k] = rawChoice(8 + k);
                 }
             }
@@ -223,23 +273,20 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
                 }
                 return joined;
             };
-            auto rawPlain = [&](const QString &t) -> QVariant {
-                if (count > 2)
-                    return rangeRaw(t);
-                if (t.contains(QLatin1Char(','))) {
-                    const QString point = QString(t).replace(QLatin1Char(','), QLatin1Char('.'));
-                    const bool integer = type == QLatin1String("U_Int") || type == QLatin1String("S_Int");
-                    if (integer && !f(12).isEmpty() && f(12).toInt() > 1)
-                        return f(12).toInt() * point.toDouble();
-                    return eWord(point);
-                }
-                return eWord(t);
+            // Each default is encoded by its own type word, as an entry would be.
+            auto rawNumber = [&](const QString &t) -> QVariant {
+                const int registers = qMax(1, count);
+                if (!TreeItem::IsNumberType(type, registers))
+                    return eWord(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+                if (t.trimmed().isEmpty())
+                    return 0;
+                QString raw;
+                if (TreeItem::NumberRawValue(type, f(12).toInt(), registers, t, &raw))
+                    return raw;
+                qDebug() << "LoadCsv: default gives no raw value" << f(1) << t;
+                return QString();
             };
-            auto rawOneValue = [&](const QString &t) -> QVariant {
-                if (count > 2)
-                    return rangeRaw(t);
-                return eWord(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-            };
+            auto rawPlain = [&](const QString &t) -> QVariant { return count > 2 ? rangeRaw(t) : rawNumber(t); };
 
             const bool isInom = f(26) == QLatin1String("Inom");
             const bool isPnom = f(26) == QLatin1String("Pnom");
@@ -250,7 +297,7 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
                 for (int c = 3; c <= 7; ++c)
                     cols[c] = text;
                 for (int c = 8; c <= 11; ++c)
-                    cols[c] = eWord(Value_Fetch::numberText(double(number)));
+                    cols[c] = rawNumber(Value_Fetch::numberText(double(number)));
                 double limit;
                 if (isInom)
                     limit = plw ? double(number * 2.0f) : double(number) * 1.5;
@@ -274,7 +321,7 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
                     cols[3] = v;
                 if (fileMode) {
                     cols[4] = v;
-                    cols[8] = rawOneValue(f(8));
+                    cols[8] = rawPlain(f(8));
                 }
             }
         } else if (choices != 0 && f(15) == QLatin1String("Y") && writable != 0) {
@@ -287,26 +334,26 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
                 bool allValid = true;
                 for (int n = 8; n <= 11; ++n)
                     allValid = allValid && validIndex(choiceIndex(n));
-                cols[3] = allValid ? QVariant(L.at(choiceIndex(8))) : QVariant(f(8).toInt());
+                cols[3] = allValid ? QVariant(L.at(int(choiceIndex(8)))) : QVariant(f(8).toInt());
                 if (fileMode) {
                     for (int k = 0; k < 4; ++k) {
-                        const int index = choiceIndex(8 + k);
-                        cols[4 + k] = !f(8 + k).isEmpty() && validIndex(index) ? L.at(index) : f(8 + k);
+                        const qint64 index = choiceIndex(8 + k);
+                        cols[4 + k] = !f(8 + k).isEmpty() && validIndex(index) ? L.at(int(index)) : f(8 + k);
                         cols[8 + k] = f(8 + k).isEmpty() ? QVariant(QString()) : QVariant(f(8 + k).toInt());
                     }
                 }
             } else {
                 kind = ItemKindNumberChoiceDown;
-                auto downIndex = [&](int n) { return 2 - f(n).toInt(); };
+                auto downIndex = [&](int n) { return 2 - qint64(f(n).toInt()); };
                 bool allValid = true;
                 for (int n = 8; n <= 11; ++n)
                     allValid = allValid && validIndex(downIndex(n));
-                cols[3] = allValid ? QVariant(L.at(downIndex(8))) : QVariant(f(8).toInt());
+                cols[3] = allValid ? QVariant(L.at(int(downIndex(8)))) : QVariant(f(8).toInt());
                 G[6] = QStringLiteral("-2");
                 if (fileMode) {
                     for (int k = 0; k < 4; ++k) {
-                        const int index = downIndex(8 + k);
-                        cols[4 + k] = !f(8 + k).isEmpty() && validIndex(index) ? QVariant(L.at(index))
+                        const qint64 index = downIndex(8 + k);
+                        cols[4 + k] = !f(8 + k).isEmpty() && validIndex(index) ? QVariant(L.at(int(index)))
                                                                                : QVariant(f(8 + k).toInt());
                         cols[8 + k] = f(8 + k).isEmpty() ? QVariant(QString()) : eWord(f(8 + k));
                     }
@@ -333,6 +380,8 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
         TreeItem *item = parent->child(parent->childCount() - 1);
         for (int c = 0; c < built; ++c)
             item->SetDataFormatted(c, cols.at(c));
+        if (!item->numbersOutOfBounds().isEmpty())
+            outOfBounds << item->field(1) + QStringLiteral(" (") + item->numbersOutOfBounds() + QLatin1Char(')');
 
         const QString tag = item->field(18);
         if (tag == QLatin1String("Gen_Poles_Freq")) {
@@ -351,14 +400,6 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
         return true;
     };
 
-    // Register counts the description file gives must fit one Modbus request.
-    auto countsFit = [](const QVector<QString> &line) {
-        const QString block = line.value(5);
-        if (block != QLatin1String("x") && block.toUInt() > uint(MaxReadRegisters))
-            return false;
-        return line.value(24).toInt() <= MaxReadRegisters;
-    };
-
     while (lines.next()) {
         if (!lines.hasFields())
             continue;
@@ -367,8 +408,10 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
                 break;
             sectionFound = true;
         }
-        if (lines.firstField() == QLatin1String("[PARAMETER SETS]END"))
+        if (lines.firstField() == QLatin1String("[PARAMETER SETS]END")) {
+            endFound = sectionFound;
             break;
+        }
         if (!sectionFound) {
             qDebug() << "ERR in CSV FILE";
             continue;
@@ -393,11 +436,21 @@ void TreeModel::LoadCsv(const QString &path, QString language, const QString &in
             failLoad(true);
             return;
         }
-        if (!countsFit(G)) {
-            qDebug() << "LoadCsv: register count beyond one Modbus request" << lines.line();
-            failLoad(true);
-            return;
-        }
+    }
+    // A file without the section, or cut off before its end line, is no
+    // description file to work with.
+    if (!endFound) {
+        qDebug() << "LoadCsv: no complete parameter section in" << path;
+        failLoad(true);
+        report(QMessageBox::Critical, tr("Error"), tr("invalid CSV file"));
+        return;
     }
     csvValid = true;
+    if (!outOfBounds.isEmpty()) {
+        qDebug() << "LoadCsv: rows left out of every transfer" << outOfBounds;
+        report(QMessageBox::Warning, tr("Warning"),
+               tr("The description file %1 gives numbers this program cannot use. These parameters are "
+                  "left out of every transfer with the drive: %2")
+                   .arg(fileName, outOfBounds.join(QStringLiteral(", "))));
+    }
 }

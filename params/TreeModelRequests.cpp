@@ -33,7 +33,7 @@ bool TreeModel::ReadRequestList(QList<TreeItem *> &anchors, QList<int> &childInd
     walk(
         [&](TreeItem *item, bool) {
             const QString blockField = item->field(5);
-            if (blockField == QLatin1String("x"))
+            if (blockField == QLatin1String("x") || !item->numbersOutOfBounds().isEmpty())
                 return;
             const int count = int(blockField.toUInt());
             if (item->childCount() > 0) {
@@ -143,12 +143,12 @@ bool TreeModel::ChangedParameterList(QList<quint16> &registers, QList<QVariant> 
                 return;
             // A register number in no table would be cut to 16 bits and land
             // on another register.
-            if (item->ModbusTable() == 0)
+            if (item->ModbusTable() == 0 || !item->numbersOutOfBounds().isEmpty())
                 return;
             ClassWrites &writes = classes[cls];
             const QString mode = item->field(25).isEmpty() ? QStringLiteral("N") : item->field(25);
             const quint16 address = quint16(item->ModbusAddress());
-            const int size = item->field(24).isEmpty() ? 1 : int(item->field(24).toUInt());
+            const int size = item->registerCount();
             const QString text = item->dataAt(8).toString();
 
             if (!writes.open) {

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -151,7 +152,7 @@ QString Value_Fetch::registerToText(const QVariant &word)
 
 QString Value_Fetch::numberText(double value)
 {
-    return QVariant(value).toString();
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // ---------------------------------------------------------------------------
@@ -266,7 +267,7 @@ QString Value_Fetch::OptionVersion_string(quint16 word)
 QString Value_Fetch::languageName(uint index)
 {
     static const char *const names[] = {"English", "Svenska", "Nederlands", "Deutsch",
-                                        "Fran\xc3\xa7" "ais", "Espa\xc3\xb1ol", "Russian", "Italiano",
+                                        ("Fran\xc3\xa7" "ais"), "Espa\xc3\xb1ol", "Russian", "Italiano",
                                         "Czech", "Turkish", "Portugu\xc3\xaas"};
     if (index >= sizeof(names) / sizeof(names[0]))
         index = 0;

@@ -357,6 +357,9 @@ int writeSettingsFile(SettingsRecord record)
 {
     const QString path = settingsFilePath();
     QSaveFile file(path);
+    // A writable settings file in a folder that is not writable (a protected
+    // installation) is written in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         reportWriteFailure(path, file.errorString());
         return 0;

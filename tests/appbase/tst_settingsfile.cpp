@@ -486,14 +486,18 @@ void TstSettingsFile::missingFileLeavesRecordAndSaysNothing()
 void TstSettingsFile::writeFailureIsReportedAndKeepsOldFile_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("folder missing") << "missing";
-    QTest::newRow("folder read-only") << "readonly";
-    QTest::newRow("disk full") << "full";
+    QTest::addColumn<bool>("written");
+    QTest::newRow("folder missing") << "missing" << false;
+    // A protected folder with a writable settings file: written in place.
+    QTest::newRow("folder read-only, file writable") << "readonly" << true;
+    QTest::newRow("folder and file read-only") << "readonly-file" << false;
+    QTest::newRow("disk full") << "full" << false;
 }
 
 void TstSettingsFile::writeFailureIsReportedAndKeepsOldFile()
 {
     QFETCH(QString, how);
+    QFETCH(bool, written);
     const QByteArray old = "[Language];7\n";
     const QString folder = m_dir->path() + "/configData";
     if (how == "missing")
@@ -503,7 +507,9 @@ void TstSettingsFile::writeFailureIsReportedAndKeepsOldFile()
 
     ScriptedPrompt prompt;
     int result = -1;
-    if (how == "readonly") {
+    if (how.startsWith("readonly")) {
+        if (how == "readonly-file")
+            QVERIFY(QFile::setPermissions(folder + "/settings.set", QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         NoDacOverride guard;
         QFile probe(folder + "/probe");
@@ -519,16 +525,22 @@ void TstSettingsFile::writeFailureIsReportedAndKeepsOldFile()
         result = writeSettingsFile(fullRecord());
     }
 
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             how == "missing" ? QStringList() : QStringList{"settings.set"});
+    if (written) {
+        QCOMPARE(result, 1);
+        QVERIFY(prompt.calls().isEmpty());
+        QCOMPARE(fileContent(), golden());
+        return;
+    }
     QCOMPARE(result, 0);
     QCOMPARE(prompt.calls().size(), 1);
     QCOMPARE(prompt.calls().first().kind, QString("message"));
     QCOMPARE(prompt.calls().first().icon, int(QMessageBox::Warning));
     QCOMPARE(prompt.calls().first().title, QString("Warning"));
     QVERIFY(prompt.calls().first().text.contains("settings.set"));
-    if (how != "missing") {
+    if (how != "missing")
         QCOMPARE(fileContent(), old);
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.set"});
-    }
 }
 
 void TstSettingsFile::signalRangeRounding_data()

@@ -313,11 +313,16 @@ void TestModbusFraming::replyCapacity()
 
     VxCommModbusMaster master(0);
     master.VxCommSetRetryMode(2);
+    QSignalSpy health(&master, &VxCommModbusMaster::VxCommHealthOfUnitToUI);
     QByteArray buffer(capacity, '\xEE');
     const quint32 first = table == 1 ? 1 : 40001;
-    QCOMPARE(master.VxCommExecuteRequest(table, first, 0, quantity, 0, nullptr, buffer),
-             sent ? int(VxCommNoInterface) : int(VxCommInvalidFunctionType));
-    QCOMPARE(master.VxCommRequestLength() > 0, sent);
+    const int result = sent ? int(VxCommNoInterface) : int(VxCommInvalidFunctionType);
+    QCOMPARE(master.VxCommExecuteRequest(table, first, 0, quantity, 0, nullptr, buffer), result);
+    // Sent or refused, the failure is reported with the frame.
+    QVERIFY(!health.isEmpty());
+    QCOMPARE(health.first().at(0).toInt(), int(UnitHealthError));
+    QCOMPARE(health.first().at(4).toString().section('\t', 1, 1), QString::number(result));
+    QCOMPARE(health.first().at(5).toStringList().size(), 8);
 }
 
 void TestModbusFraming::crc()

@@ -34,6 +34,7 @@ private slots:
     void failures_data();
     void failures();
     void lateReplyDoesNotSpoilNextRequest();
+    void timeoutResendAndRecovery_data();
     void timeoutResendAndRecovery();
     void portRefreshOnSixteenthRequest();
     void twoThreadsShareMaster();
@@ -212,7 +213,7 @@ void TestModbusRtu::failures_data()
     QTest::newRow("wrong unit id") << "unit" << 4 << false << int(VxCommInvalidUnitId) << 1;
     QTest::newRow("wrong function code") << "function" << 4 << false << int(VxCommInvalidFunctionCode) << 1;
     QTest::newRow("wrong length") << "short" << 4 << false << int(VxCommInvalidLength) << 1;
-    QTest::newRow("crc error") << "crc" << 4 << false << int(VxCommCrcError) << 0;
+    QTest::newRow("crc error") << "crc" << 4 << false << int(VxCommCrcError) << 2;
     QTest::newRow("exception to a register read") << "exception:2" << 4 << false << int(VxCommExceptionReply) << 1;
     QTest::newRow("exception to a coil read") << "exception:2" << 1 << false << int(VxCommExceptionReply) << 1;
     QTest::newRow("exception to a coil write") << "exception:4" << 1 << true << int(VxCommExceptionReply) << 1;
@@ -268,15 +269,33 @@ void TestModbusRtu::lateReplyDoesNotSpoilNextRequest()
     QCOMPARE(quint16(buffer[3] << 8 | buffer[4]), quint16(0x1001));
 }
 
-// A time-out with one resend: reports, port refreshes and the recovery.
+void TestModbusRtu::timeoutResendAndRecovery_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("replied");
+    QTest::newRow("time-out") << "noreply" << int(VxCommTimeout) << "communication timeout error   " << false;
+    // A noisy line: a reply with a wrong CRC is reported and resent like a missing one.
+    QTest::newRow("wrong crc") << "crc" << int(VxCommCrcError) << "crc error                     " << true;
+}
+
+// A failure with one resend: reports, port refreshes and the recovery.
 void TestModbusRtu::timeoutResendAndRecovery()
 {
-    QVERIFY(startPeer({"noreply/1-2"}));
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(bool, replied);
+
+    // Requests 1 and 2 fail, 3 passes, 4 fails and its resend passes.
+    QVERIFY(startPeer({fault + "/1-2", fault + "/4"}));
     auto master = makeMaster();
     QVERIFY(master);
     master->VxCommSetNoOfRetries(1);
     QSignalSpy health(master.get(), &VxCommModbusMaster::VxCommHealthOfUnitToUI);
     quint8 buffer[16];
+    memset(buffer, 0xEE, sizeof buffer);
     int r;
     {
         // Refreshes after the failure and after the failed resend, and one
@@ -286,19 +305,25 @@ void TestModbusRtu::timeoutResendAndRecovery()
         r = master->VxCommExecuteRequest(4, 40001, 0, 1, 0, nullptr, buffer);
         QCOMPARE(debug.debugs.count("Port is closed VxCommRefreshComPort"), refreshes);
     }
-    QCOMPARE(r, int(VxCommTimeout));
+    QCOMPARE(r, code);
+    QCOMPARE(buffer[0], quint8(0xEE));
     QVERIFY(!master->VxCommIsUnitActive(1));
     QVERIFY(master->VxCommIsChannelOpen());
+    QVERIFY(m_peer->waitForLines(QStringLiteral("REQ"), 2));
     const QStringList request{"1", "3", "0", "0", "0", "1", "132", "10"};
     const QString port = m_pty->path(0);
     QCOMPARE(health.size(), 3);
+    const QStringList badReply = health.at(0).at(6).toStringList();
+    QCOMPARE(badReply.size(), replied ? 7 : 0);
+    const QString number = QString::number(code);
     QCOMPARE(QVariantList(health.at(0)),
-             (QVariantList{3, 1, 1, port, "error Information\t-12\tcommunication timeout error   \t40001\tread failure",
-                           request, QStringList()}));
+             (QVariantList{3, 1, 1, port, "error Information\t" + number + "\t" + text + "\t40001\tread failure",
+                           request, badReply}));
     QCOMPARE(QVariantList(health.at(1)),
-             (QVariantList{3, 1, 1, port, "error information\t-12\tresending the same message:1\t40001\tread failure",
-                           request, QStringList()}));
-    QCOMPARE(QVariantList(health.at(2)), (QVariantList{2, 1, 1, port, "Device-Inactive", request, QStringList()}));
+             (QVariantList{3, 1, 1, port,
+                           "error information\t" + number + "\tresending the same message:1\t40001\tread failure",
+                           request, badReply}));
+    QCOMPARE(QVariantList(health.at(2)), (QVariantList{2, 1, 1, port, "Device-Inactive", request, badReply}));
 
     health.clear();
     QCOMPARE(master->VxCommExecuteRequest(4, 40001, 0, 1, 0, nullptr, buffer), 7);
@@ -307,6 +332,13 @@ void TestModbusRtu::timeoutResendAndRecovery()
     QCOMPARE(QVariantList(health.at(0)), (QVariantList{2, 1, 1, port, "Device-Active", request, reply}));
     QCOMPARE(QVariantList(health.at(1)),
              (QVariantList{4, 1, 1, port, "40001:READ_OPERATION:success", QStringList(), QStringList()}));
+    QVERIFY(master->VxCommIsUnitActive(1));
+
+    // One bad reply cured by the resend.
+    health.clear();
+    QCOMPARE(master->VxCommExecuteRequest(4, 40002, 0, 1, 0, nullptr, buffer), 7);
+    QCOMPARE(quint16(buffer[3] << 8 | buffer[4]), quint16(0x1001));
+    QCOMPARE(health.size(), 1);
     QVERIFY(master->VxCommIsUnitActive(1));
 }
 

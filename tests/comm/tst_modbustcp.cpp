@@ -279,11 +279,25 @@ void TestModbusTcp::replyBufferTooSmall()
     QVERIFY(startPeer());
     auto master = makeMaster();
     QVERIFY(master);
+    QSignalSpy health(master.get(), &VxCommModbusMaster::VxCommHealthOfUnitToUI);
     QByteArray buffer(capacity + 16, '\xEE');
     const int r = master->VxCommExecuteRequest(4, 40001, 0, quantity, 0, nullptr,
                                                ModbusReplyFrame(buffer.data(), capacity));
     QCOMPARE(r, sent ? int(3 + 2 * quantity) : int(VxCommInvalidFunctionType));
     QCOMPARE(buffer.mid(capacity), QByteArray(16, '\xEE'));
+    // A refused request is reported like any failure, with the frame it would have sent.
+    QCOMPARE(health.size(), 1);
+    if (!sent) {
+        const QStringList frame = health.first().at(5).toStringList();
+        QCOMPARE(Health(health).first().mid(0, 5),
+                 healthArgs(UnitHealthError, 1, m_ip,
+                            "error Information\t-11\tinvalid function type         \t40001\tread failure", {}, {})
+                     .mid(0, 5));
+        QCOMPARE(frame.mid(0, 6), decimalBytes(QString("01 03 00 00 00 %1").arg(quantity, 2, 16, QChar('0'))));
+        QCOMPARE(frame.size(), 8);
+        QCOMPARE(health.first().at(6).toStringList(), QStringList());
+        QVERIFY(master->VxCommIsUnitActive(1));
+    }
     m_peer->settle(sent ? 100 : 200);
     QCOMPARE(m_peer->lines(QStringLiteral("REQ")).size(), sent ? 1 : 0);
 }
@@ -399,6 +413,18 @@ void TestModbusTcp::refusedConnection()
     QCOMPARE(health.at(3).at(4).toString(),
              QStringLiteral("error information\t-1\tresending the same message:1\t40001\tread failure"));
     QCOMPARE(health.at(4).at(4).toString(), QStringLiteral("Device-Inactive"));
+
+    // A unit that accepts again (a drive that rebooted) resets the count, so
+    // the next refused connection is tried again before it is reported.
+    QVERIFY(startPeer());
+    QVERIFY(master.VxCommConnectTcp(m_ip, m_port));
+    QCOMPARE(VxCommTcpClient::VxCommRefusedConnections(), 0);
+    m_peer->stop();
+    master.VxCommCloseChannel();
+    health.clear();
+    QVERIFY(!master.VxCommConnectTcp(m_ip, m_port));
+    QCOMPARE(VxCommTcpClient::VxCommRefusedConnections(), 3);
+    QCOMPARE(Health(health), Health{exceeded});
 }
 
 // Two threads carry requests through one master under the calling

@@ -8,6 +8,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include <functional>
+#include <utility>
+
 namespace {
 const QString kFixtures = QStringLiteral(VELKOR_FIXTURES_DIR "/ident");
 QString desc(const QString &name) { return kFixtures + "/desc/" + name; }
@@ -110,32 +113,50 @@ void TstCsvReader::missingGeneralCsvIsReportedInUiThread()
     const QString path = VxCommCsvReader::VxCommGeneralCsvPath();
     QCOMPARE(path, QDir::toNativeSeparators(base.path() + "/configData/general.csv"));
 
+    VxCommCsvReader reader;
+    // Reports from several probes while the box is open: the box stays the only one.
+    auto probes = [&reader, path](int count) {
+        QThread *worker = QThread::create([&reader, path, count] {
+            for (int i = 0; i < count; ++i)
+                reader.VxCommReadGeneralSection(1, path, 1, 1);
+            reader.VxCommReadGeneralFile(17, 0x0205, 0);
+        });
+        worker->start();
+        const bool ended = worker->wait(5000);
+        delete worker;
+        return ended;
+    };
     struct Recorder : ScriptedPrompt {
         QList<QThread *> threads;
+        std::function<void()> whileOpen;
         QMessageBox::StandardButton message(QWidget *p, QMessageBox::Icon i, const QString &t, const QString &x,
                                             QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
         {
             threads.append(QThread::currentThread());
+            if (whileOpen)
+                std::exchange(whileOpen, nullptr)();
+            QCoreApplication::processEvents();   // what a modal box's loop does
             return ScriptedPrompt::message(p, i, t, x, b, d);
         }
     } prompt;
+    bool probesEnded = false;
+    prompt.whileOpen = [&] { probesEnded = probes(5); };
 
-    VxCommCsvReader reader;
     // In the user-interface thread the box is shown before the call returns.
     QCOMPARE(reader.VxCommReadGeneralSection(1, path, 1, 1), QString("Error"));
+    QVERIFY(probesEnded);
+    QCoreApplication::processEvents();
     QCOMPARE(prompt.calls().size(), 1);
 
-    // From a worker it is queued to the user-interface thread, once per call.
-    QString fromWorker;
-    QThread *worker = QThread::create([&] {
-        fromWorker = reader.VxCommReadGeneralSection(1, path, 1, 1);
-        reader.VxCommReadGeneralFile(17, 0x0205, 0);
-    });
-    worker->start();
-    QVERIFY(worker->wait(5000));
-    delete worker;
-    QCOMPARE(fromWorker, QString("Error"));
+    // From a worker it is queued to the user-interface thread: once for a
+    // burst, and again once the box was closed.
+    QVERIFY(probes(3));
+    QTRY_COMPARE_WITH_TIMEOUT(prompt.calls().size(), 2, 5000);
+    QTest::qWait(50);
+    QVERIFY(probes(1));
     QTRY_COMPARE_WITH_TIMEOUT(prompt.calls().size(), 3, 5000);
+    QTest::qWait(50);
+    QCOMPARE(prompt.calls().size(), 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(prompt.threads.at(i), QCoreApplication::instance()->thread());
         QCOMPARE(prompt.calls().at(i).title, QString("Error"));
@@ -246,7 +267,9 @@ void TstCsvReader::findCsvFile_data()
     QTest::newRow("no second part in key") << "SPRV2.00" << "No";
     QTest::newRow("four-character name") << "ABCDV2.05" << "No";
     QTest::newRow("a folder is no file") << "DIRV2.05" << "No";
-    QTest::newRow("a link is no file") << "LNKV2.05" << "No";
+    QTest::newRow("a link to a file is followed") << "LNKV2.05" << "LNKV2.05.csv";
+    QTest::newRow("a broken link is no file") << "BRKV2.05" << "No";
+    QTest::newRow("a link to a folder is no file") << "LDRV2.05" << "No";
     QTest::newRow("short key") << "AB" << "No";
     QTest::newRow("minor 00") << "NONV7.00" << "No";
 }

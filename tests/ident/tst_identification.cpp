@@ -286,9 +286,8 @@ void TstIdentification::resultCodes_data()
     QTest::newRow("data-file mode 0") << tqx << 0 << tqxFile << -2 << untouched;
     QTest::newRow("data-file mode 3") << tqx << 3 << tqxFile << -2 << untouched;
     QTest::newRow("given path empty") << tqx << 2 << QString() << -2 << untouched;
-    QTest::newRow("given file missing") << tqx << 2 << unitFile("NOPE.csv") << -3
-                                        << QStringList{unitFile("NOPE.csv"), "old size", "old version",
-                                                       "old inom", "old pnom"};
+    QTest::newRow("given file missing") << tqx << 2 << unitFile("NOPE.csv") << -2 << untouched;
+    QTest::newRow("given path is a folder") << tqx << 2 << unitFile("") << -2 << untouched;
     QTest::newRow("device code read fails") << with(tqx, "--fail 30001") << 1 << QString() << -3 << untouched;
     QTest::newRow("version read fails") << with(tqx, "--fail 30003") << 1 << QString() << -3 << untouched;
     QTest::newRow("size read fails") << with(tqx, "--fail 40010") << 1 << QString() << -3

@@ -4,6 +4,7 @@
 #include "VxDataPaths.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -109,6 +110,19 @@ inline std::unique_ptr<TreeModel> load(const QString &path, uint language = 0, b
                                        const QString &pnom = QStringLiteral("5500"))
 {
     return std::make_unique<TreeModel>(titles(), path, language, inom, pnom, fileMode);
+}
+
+// Whether one of the dataChanged signals in spy covers index.
+inline bool changeCovers(const QSignalSpy &spy, const QModelIndex &index)
+{
+    for (const QList<QVariant> &args : spy) {
+        const QModelIndex topLeft = args.at(0).toModelIndex();
+        const QModelIndex bottomRight = args.at(1).toModelIndex();
+        if (topLeft.parent() == index.parent() && topLeft.row() <= index.row() && index.row() <= bottomRight.row()
+            && topLeft.column() <= index.column() && index.column() <= bottomRight.column())
+            return true;
+    }
+    return false;
 }
 
 // Items below the root in pre-order.

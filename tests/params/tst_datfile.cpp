@@ -4,8 +4,12 @@
 #include <QBuffer>
 #include <QColor>
 #include <QSaveFile>
+#include <QTextCodec>
 #include <QTextStream>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace ParamsTest;
 
@@ -147,6 +151,29 @@ void TstDatFile::rowsAppendToHeaderFile()
     // A file that cannot be written is reported.
     QVERIFY(!model->WriteDatRows(m_dir.filePath("missing/unit.dat")));
     QVERIFY(!QFile::exists(m_dir.filePath("missing/unit.dat")));
+
+    // Header and rows in one write: the same file again, and when the rows
+    // cannot be written (the disk fills after the header) the old file stays whole.
+    const QString headerText = QString::fromUtf8(header);
+    QVERIFY(model->WriteDatFile(path, headerText));
+    QCOMPARE(readAll(path), whole);
+    const QString old = m_dir.filePath("old.dat");
+    QVERIFY(model->WriteDatFile(old, "old header\n"));
+    const QByteArray oldBytes = readAll(old);
+    {
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        rlimit limited = saved;
+        limited.rlim_cur = rlim_t(header.size() + 100);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        const bool written = model->WriteDatFile(old, headerText);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(!written);
+    }
+    QCOMPARE(readAll(old), oldBytes);
+    QCOMPARE(QDir(m_dir.path()).entryList({"old.dat*"}, QDir::Files | QDir::Hidden), QStringList{"old.dat"});
 }
 
 void TstDatFile::roundTripOfEveryKind()
@@ -185,7 +212,10 @@ void TstDatFile::roundTripOfEveryKind()
 
     ScriptedPrompt prompt;
     auto reopened = load(csv, 4);
+    QSignalSpy changed(reopened.get(), &QAbstractItemModel::dataChanged);
     QVERIFY(reopened->ParameterOpen(first));
+    // Views (and proxies above the tree) hear of every row, children included.
+    QVERIFY(changeCovers(changed, reopened->indexOfItem(byCode(*reopened, "222"), 5)));
     QCOMPARE(prompt.calls().size(), 0);
     QCOMPARE(reopened->DatFilePath(), first);
     QCOMPARE(reopened->DatCustomerInfo().toList(), customer());
@@ -218,10 +248,15 @@ void TstDatFile::customerData_data()
     const QStringList empty7 = repeated(7, QString());
     QTest::newRow("five lines") << QStringList({"a", "b", "c", "d", "e"})
                                 << (QStringList({"a", "b", "c", "d", "e"}) + empty7);
-    QTest::newRow("bracket ends the data") << QStringList({"a", "b[x", "c"})
-                                           << (QStringList({"a"}) + repeated(11, QString()));
+    QTest::newRow("a value with brackets stays a value")
+        << QStringList({"a", "[Acme] GmbH", "[CUSTOMER DATA]x", "c"})
+        << (QStringList({"a", "[Acme] GmbH", "[CUSTOMER DATA]x", "c"}) + repeated(8, QString()));
     QTest::newRow("separator cuts a value") << QStringList({"a;b", "c"})
                                             << (QStringList({"a", "c"}) + repeated(10, QString()));
+    // An old file in an 8-bit encoding keeps its letters.
+    QTest::newRow("Windows-1252 file") << QStringList({QString::fromUtf8("Müller AG"), QString::fromUtf8("Straße 1")})
+                                       << (QStringList({QString::fromUtf8("Müller AG"), QString::fromUtf8("Straße 1")})
+                                           + repeated(10, QString()));
 }
 
 void TstDatFile::customerData()
@@ -231,6 +266,13 @@ void TstDatFile::customerData()
     auto model = load(fixture("VXD_V1.05.csv"));
     const QString path = m_dir.filePath("customer.dat");
     QVERIFY(saveDat(*model, path, lines));
+    if (QByteArray(QTest::currentDataTag()).startsWith("Windows-1252")) {
+        const QByteArray eightBit = QTextCodec::codecForName("Windows-1252")->fromUnicode(
+            QString::fromUtf8(readAll(path)));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(eightBit);
+    }
     ScriptedPrompt prompt;
     auto reopened = load(fixture("VXD_V1.05.csv"));
     QVERIFY(reopened->ParameterOpen(path));
@@ -382,8 +424,17 @@ void TstDatFile::applyRow_data()
                                         << 0;
     QTest::newRow("negative choices") << "3=2|15=Y|16=N" << 3 << "*E;T;Zero;Coast;Ramp;"
                                       << QStringList({"1", "x", "", "", "", "", "34815", "34814", "5", "63503"})
-                                      << QStringList({"Coast", "Ramp", "5", "1.5"})
+                                      << QStringList({"Coast", "Ramp", "5", "1,5"})
                                       << QStringList({"34815", "34814", "5", "63503"}) << 0;
+    // The parameter's own decimals, as a read shows them.
+    QTest::newRow("negative choices with decimals") << "3=2|15=Y|16=N|19=E|20=2" << 3 << "*E;T;Zero;Coast;Ramp;"
+                                                    << QStringList({"1", "x", "", "", "", "", "12", "63503", "", ""})
+                                                    << QStringList({"12,00", "1,50", "", ""})
+                                                    << QStringList({"12", "63503", "", ""}) << 0;
+    QTest::newRow("choice at the integer limit") << "3=2147483647|4=0" << 5 << "*E;T;off;on"
+                                                 << QStringList({"1", "x", "", "", "", "", "2147483646", "", "", ""})
+                                                 << QStringList({"Invalid", "-", "-", "-"})
+                                                 << QStringList({"2147483646", "-", "-", "-"}) << 1;
     QTest::newRow("negative choices short line") << "3=2|15=Y|16=N" << 3 << "*E;T;Zero;Coast"
                                                  << QStringList({"1", "x", "", "", "", "", "1", "1", "1", "1"})
                                                  << unchanged << unchanged << 0;

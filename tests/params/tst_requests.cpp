@@ -1,4 +1,5 @@
 #include "ParamsTestUtil.h"
+#include "ScriptedPrompt.h"
 #include "ValueFetch.h"
 
 #include <QColor>
@@ -139,6 +140,11 @@ void TstRequests::parameterRequests_data()
                                     << ModbusRequestList{39999, 3};
     QTest::newRow("C form") << QString("C%1").arg(40031 ^ CsvRegisterMask, 5, 10, QChar('0')) << "1" << 5
                             << ModbusRequestList{41031, 4, 1, 1} << ModbusRequestList{40031, 4};
+    // Counts a damaged file may give: no request at all.
+    QTest::newRow("register count beyond one read") << "40001" << "126" << 4 << ModbusRequestList()
+                                                    << ModbusRequestList();
+    QTest::newRow("register count at the integer limit") << "40001" << "-2147483648" << 5 << ModbusRequestList()
+                                                         << ModbusRequestList();
     for (const char *none : {"0", "10000", "20000", "30000", "40000", "50001", ""})
         QTest::newRow(qPrintable(QString("no table %1").arg(none)))
             << QString(none) << "1" << 4 << ModbusRequestList() << ModbusRequestList();
@@ -187,12 +193,21 @@ void TstRequests::readBlocks_data()
         << menuRow("1", 1, "2", "40001") + valueRow("11", 2, 40002) << QList<Entry>{Entry("1", 999, 2)};
     QTest::newRow("top-level leaves") << valueRow("1", 1, 40001, "2") + valueRow("2", 1, 40002)
                                       << QList<Entry>{Entry("root", 0, 2)};
+    QTest::newRow("block beyond one read left out")
+        << menuRow("1", 1) + valueRow("11", 2, 40001, "126") + valueRow("12", 2, 40002, "1")
+        << QList<Entry>{Entry("1", 1, 1)};
+    QTest::newRow("menu block at the integer limit left out")
+        << menuRow("1", 1, "2147483647", "40001") + valueRow("11", 2, 40002, "1") << QList<Entry>{Entry("1", 0, 1)};
+    QTest::newRow("register count at the integer limit left out")
+        << menuRow("1", 1) + valueRow("11", 2, 40001, "2") + valueRow("12", 2, 40002, "x", "1", "-2147483648")
+        << QList<Entry>{Entry("1", 0, 1)};
 }
 
 void TstRequests::readBlocks()
 {
     QFETCH(QString, rows);
     QFETCH(QList<Entry>, entries);
+    ScriptedPrompt prompt;
     auto loaded = loadRows(rows);
     QVERIFY(loaded->model->IsCsvValid());
     QCOMPARE(readEntries(*loaded->model), entries);
@@ -254,12 +269,16 @@ void TstRequests::writeBlocks_data()
         << QList<Write>{Write(40001, "1:1", 123), Write(41001, "2:2", 123), Write(42001, "3:3", 123),
                         Write(43001, "4:4", 123), Write(40124, "1", 1),     Write(41124, "2", 1),
                         Write(42124, "3", 1),     Write(43124, "4", 1)};
+    QTest::newRow("register count beyond one request passed over")
+        << menuRow("1", 1) + valueRow("11", 2, 40010, "x", "1", "200") + valueRow("12", 2, 40011)
+        << QList<Write>{Write(40011, "1", 1), Write(41011, "2", 1), Write(42011, "3", 1), Write(43011, "4", 1)};
 }
 
 void TstRequests::writeBlocks()
 {
     QFETCH(QString, rows);
     QFETCH(QList<Write>, expected);
+    ScriptedPrompt prompt;
     auto loaded = loadRows(rows);
     QVERIFY(loaded->model->IsCsvValid());
     QCOMPARE(writes(*loaded->model), expected);

@@ -81,6 +81,7 @@ private slots:
     // language switch
     void languageSwitchAndBack();
     void languageSwitchPairsByMenuCode();
+    void languageSwitchOfTripRows();
     void languageSwitchFallbacks();
 
 private:
@@ -356,76 +357,120 @@ void TstTreeModel::loaderEdgeCases_data()
     QTest::addColumn<uint>("language");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QStringList>("texts");   // column 1 of the items in pre-order
+    QTest::addColumn<QString>("reported");    // part of the one box the load shows, empty for none
+    QTest::addColumn<QString>("raw");         // raw set-A default of the first item, "-" unchecked
 
     const QString head = fileHead();
     const QString tail = fileTail();
     const QString item = plain("1", 1);
     QTest::newRow("leading quote and CRLF")
         << "D.csv" << QString(head + "\"" + item + "*English;Quoted \"text\"\n" + tail).replace("\n", "\r\n")
-        << QByteArray("Windows-1252") << 0u << true << QStringList({"Quoted \"text\""});
+        << QByteArray("Windows-1252") << 0u << true << QStringList({"Quoted \"text\""}) << QString() << "-";
     QTest::newRow("empty line discards the tree")
         << "D.csv" << head + item + "*English;One\n\n" + plain("2", 1) + "*English;Two\n" + tail
-        << QByteArray("Windows-1252") << 0u << false << QStringList();
+        << QByteArray("Windows-1252") << 0u << false << QStringList() << QString() << "-";
     QTest::newRow("two fields repaired")
         << "D.csv" << head + item + "*English;Short,,\n" + tail << QByteArray("Windows-1252") << 0u << true
-        << QStringList({"Short"});
+        << QStringList({"Short"}) << QString() << "-";
     QTest::newRow("choice default out of range keeps earlier rows")
         << "D.csv"
         << head + item + "*English;One\n"
                + row({{0, "40002"}, {1, "2"}, {2, "1"}, {3, "2"}, {4, "1"}, {5, "x"}, {6, "0"}, {8, "5"}})
                + "*English;Choice;a;b\n" + plain("3", 1) + "*English;Three\n" + tail
-        << QByteArray("Windows-1252") << 0u << false << QStringList({"One"});
+        << QByteArray("Windows-1252") << 0u << false << QStringList({"One"}) << QString() << "-";
     QTest::newRow("no trip row falls back to English")
         << "D.csv" << head + item + "*English;One\n*Deutsch;Eins\n" + tail << QByteArray("Windows-1252") << 3u << true
-        << QStringList({"One"});
+        << QStringList({"One"}) << QString() << "-";
     QTest::newRow("trip row chooses the language")
         << "D.csv" << fileHead({"English", "Deutsch"}) + item + "*English;One\n*Deutsch;Eins\n" + tail
-        << QByteArray("Windows-1252") << 3u << true << QStringList({"Eins"});
+        << QByteArray("Windows-1252") << 3u << true << QStringList({"Eins"}) << QString() << "-";
     QTest::newRow("_UTF8 file")
         << "D_UTF8.csv" << head + item + QString::fromUtf8("*English;Größe\n") + tail << QByteArray("UTF-8") << 0u
-        << true << QStringList({QString::fromUtf8("Größe")});
+        << true << QStringList({QString::fromUtf8("Größe")}) << QString() << "-";
     QTest::newRow("Windows-1252 file")
         << "D.csv" << head + item + QString::fromUtf8("*English;Größe €\n") + tail << QByteArray("Windows-1252")
-        << 0u << true << QStringList({QString::fromUtf8("Größe €")});
+        << 0u << true << QStringList({QString::fromUtf8("Größe €")}) << QString() << "-";
     QTest::newRow("level below 1 refused")
         << "D.csv" << head + item + "*English;One\n" + plain("2", 0) + "*English;Zero\n" + tail
-        << QByteArray("Windows-1252") << 0u << false << QStringList();
+        << QByteArray("Windows-1252") << 0u << false << QStringList() << QString() << "-";
     QTest::newRow("level not a number refused")
         << "D.csv" << head + row({{1, "1"}, {2, "top"}, {3, "0"}, {4, "1"}}) + "*English;One\n" + tail
-        << QByteArray("Windows-1252") << 0u << false << QStringList();
-    QTest::newRow("block beyond one read refused")
+        << QByteArray("Windows-1252") << 0u << false << QStringList() << QString() << "-";
+    // Numbers a damaged file may give: the row is loaded, left out of
+    // every transfer and reported once; the rest of the file stays usable.
+    QTest::newRow("block beyond one read left out")
         << "D.csv"
-        << head + row({{0, "40001"}, {1, "1"}, {2, "1"}, {3, "0"}, {4, "1"}, {5, "126"}}) + "*English;One\n" + tail
-        << QByteArray("Windows-1252") << 0u << false << QStringList();
+        << head + row({{0, "40001"}, {1, "1"}, {2, "1"}, {3, "0"}, {4, "1"}, {5, "126"}}) + "*English;One\n"
+               + plain("2", 1) + "*English;Two\n" + tail
+        << QByteArray("Windows-1252") << 0u << true << QStringList({"One", "Two"}) << "1 (block count 126)" << "-";
+    QTest::newRow("register count at the integer limit left out")
+        << "D.csv"
+        << head + row({{0, "40001"}, {1, "1"}, {2, "1"}, {3, "0"}, {4, "1"}, {5, "x"}, {24, "-2147483648"}})
+               + "*English;One\n" + tail
+        << QByteArray("Windows-1252") << 0u << true << QStringList({"One"}) << "1 (register count -2147483648)"
+        << "-";
+    QTest::newRow("decimals at the integer limit left out")
+        << "D.csv"
+        << head
+               + row({{0, "40001"}, {1, "1"}, {2, "1"}, {3, "0"}, {4, "1"}, {5, "x"}, {8, "1,5"}, {19, "E"},
+                      {20, "2147483647"}})
+               + "*English;One\n" + tail
+        << QByteArray("Windows-1252") << 0u << true << QStringList({"One"}) << "1 (decimals 2147483647)" << "-";
+    QTest::newRow("level at the integer limit refused")
+        << "D.csv" << head + item + "*English;One\n" + plain("2", 1).replace(";1;0;1;x;", ";-2147483648;0;1;x;")
+                          + "*English;Two\n" + tail
+        << QByteArray("Windows-1252") << 0u << false << QStringList() << QString() << "-";
+    QTest::newRow("choice default at the integer limit")
+        << "D.csv"
+        << head
+               + row({{0, "40001"}, {1, "1"}, {2, "1"}, {3, "2"}, {4, "1"}, {5, "x"}, {8, "-2147483648"},
+                      {15, "Y"}, {16, "N"}})
+               + "*English;Stop;a;b;c;d\n" + tail
+        << QByteArray("Windows-1252") << 0u << true << QStringList({"Stop"}) << QString() << "-";
+    // Offline defaults are encoded by their own type, as an entry would be.
+    for (const auto &d : {std::make_tuple("unsigned default", "U_Int", "", "40000", "40000"),
+                          std::make_tuple("signed default", "S_Int", "", "-5", "-5"),
+                          std::make_tuple("scaled default", "U_Int", "10", "1,5", "15"),
+                          std::make_tuple("hex default", "H", "", "ff", "255"),
+                          std::make_tuple("E default", "E", "", "1,5", "63503")})
+        QTest::newRow(std::get<0>(d))
+            << "D.csv"
+            << head
+                   + row({{0, "40001"}, {1, "1"}, {2, "1"}, {3, "0"}, {4, "1"}, {5, "x"}, {8, std::get<3>(d)},
+                          {12, std::get<2>(d)}, {19, std::get<1>(d)}})
+                   + "*English;One\n" + tail
+            << QByteArray("Windows-1252") << 0u << true << QStringList({"One"}) << QString() << std::get<4>(d);
     QTest::newRow("125-register block accepted")
         << "D.csv"
         << head + row({{0, "40001"}, {1, "1"}, {2, "1"}, {3, "0"}, {4, "1"}, {5, "125"}, {24, "125"}})
                + "*English;One\n" + tail
-        << QByteArray("Windows-1252") << 0u << true << QStringList({"One"});
-    QTest::newRow("register count beyond one read refused")
+        << QByteArray("Windows-1252") << 0u << true << QStringList({"One"}) << QString() << "-";
+    QTest::newRow("register count beyond one read left out")
         << "D.csv"
         << head + row({{0, "40001"}, {1, "1"}, {2, "1"}, {3, "0"}, {4, "1"}, {5, "x"}, {24, "200"}})
                + "*English;One\n" + tail
-        << QByteArray("Windows-1252") << 0u << false << QStringList();
+        << QByteArray("Windows-1252") << 0u << true << QStringList({"One"}) << "1 (register count 200)" << "-";
     QTest::newRow("short generic line")
         << "D.csv" << head + item + "*English;One\n" + generic({{1, "2"}, {2, "1"}}, 25) + "\n" + tail
-        << QByteArray("Windows-1252") << 0u << false << QStringList();
-    QTest::newRow("no section") << "D.csv" << "a;b;c\n" << QByteArray("Windows-1252") << 0u << true << QStringList();
+        << QByteArray("Windows-1252") << 0u << false << QStringList() << QString() << "-";
+    // A file without the section, or cut off before its end line, is refused.
+    QTest::newRow("no section") << "D.csv" << "a;b;c\n" << QByteArray("Windows-1252") << 0u << false
+                                << QStringList() << "invalid CSV file" << "-";
     QTest::newRow("no end line")
-        << "D.csv" << head + item + "*English;One\n" << QByteArray("Windows-1252") << 0u << true
-        << QStringList({"One"});
+        << "D.csv" << head + item + "*English;One\n" << QByteArray("Windows-1252") << 0u << false
+        << QStringList() << "invalid CSV file" << "-";
     QTest::newRow("end line without separator")
         << "D.csv" << head + item + "*English;One\n[PARAMETER SETS]END\n" << QByteArray("Windows-1252") << 0u
-        << false << QStringList();
+        << false << QStringList() << QString() << "-";
     QTest::newRow("row without its language line is left out")
         << "D.csv"
         << head + menu("1", 1) + "*English;Menu\n" + plain("11", 2) + "*Deutsch;Nur deutsch\n" + plain("12", 2)
                + "*English;Twelve\n/ comment;;\n*Svenska;Tolv\n" + tail
-        << QByteArray("Windows-1252") << 0u << true << QStringList({"Menu", "Twelve"});
+        << QByteArray("Windows-1252") << 0u << true << QStringList({"Menu", "Twelve"}) << QString() << "-";
     QTest::newRow("language line before any row skipped")
         << "D.csv" << fileHead().replace(QRegularExpression("F0;[^\\n]*\\n"), "*English;stray\n") + item
                           + "*English;One\n" + tail
-        << QByteArray("Windows-1252") << 0u << true << QStringList({"One"});
+        << QByteArray("Windows-1252") << 0u << true << QStringList({"One"}) << QString() << "-";
 }
 
 void TstTreeModel::loaderEdgeCases()
@@ -436,8 +481,23 @@ void TstTreeModel::loaderEdgeCases()
     QFETCH(uint, language);
     QFETCH(bool, valid);
     QFETCH(QStringList, texts);
+    QFETCH(QString, reported);
+    QFETCH(QString, raw);
     const QString path = writeFile(m_dir, name, text, codec.constData());
+    ScriptedPrompt prompt;
     auto model = load(path, language);
+    QCOMPARE(prompt.calls().size(), reported.isEmpty() ? 0 : 1);
+    if (!reported.isEmpty())
+        QVERIFY2(prompt.calls().first().text.contains(reported), qPrintable(prompt.calls().first().text));
+    if (raw != "-")
+        QCOMPARE(model->root()->child(0)->data(8).toString(), raw);
+    {
+        // A caller that only tests the file reports it itself.
+        const TreeModel::SilentLoad silent;
+        prompt.clear();
+        QCOMPARE(load(path, language)->IsCsvValid(), valid);
+        QVERIFY(prompt.calls().isEmpty());
+    }
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model->IsCsvValid(), valid);
     QStringList loaded;
@@ -521,7 +581,9 @@ void TstTreeModel::badTripSectionIsReportedThroughPrompt()
                          "[TRIP MESSAGES]END;;;\n[PARAMETER SETS];;;\n"
                          + generic({}) + "\n" + plain("1", 1) + "*English;One\n" + fileTail();
     auto model = load(writeFile(m_dir, "trips.csv", text));
-    // Both trip-message readers report the line; the load goes on.
+    // The line is reported once per load and once per language switch; the load goes on.
+    QCOMPARE(prompt.calls().size(), 1);
+    model->changelang(writeFile(m_dir, "trips.csv", text), 0);
     QCOMPARE(prompt.calls().size(), 2);
     QCOMPARE(prompt.calls().at(0).title, QString("Error"));
     QCOMPARE(prompt.calls().at(0).text, QString("invalid CSV file"));
@@ -649,6 +711,9 @@ void TstTreeModel::setDataRefusesWhatCannotBeWritten_data()
     QTest::newRow("date") << "15" << "2024-02-29" << true << "24:02:29";
     QTest::newRow("date of two parts") << "15" << "2024-02" << false << "18:05:21";
     QTest::newRow("E beyond the format") << "12" << "1e12" << false << QString::number(0xF87D);
+    QTest::newRow("E not a number") << "12" << "abc" << false << QString::number(0xF87D);
+    QTest::newRow("time without separators") << "1A" << "1330" << false << "";
+    QTest::newRow("date with dots") << "15" << "2018.06.30" << false << "18:05:21";
 }
 
 void TstTreeModel::setDataRefusesWhatCannotBeWritten()
@@ -829,7 +894,9 @@ void TstTreeModel::languageSwitchAndBack()
     TreeItem *trip = byCode(*model, "8");
     trip->setData("2", 8);
 
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
     model->changelang(path, 3);   // Deutsch
+    QVERIFY(changeCovers(changed, model->indexOfItem(byCode(*model, "222"), 1)));
     QCOMPARE(model->LanguageIndex(), 3u);
     QCOMPARE(choice->data(1), QVariant("Modus"));
     QCOMPARE(choice->data(3), QVariant("Ein"));
@@ -892,6 +959,39 @@ void TstTreeModel::languageSwitchPairsByMenuCode()
     again->changelang(path, 3);
     again->changelang(path, 0);
     QCOMPARE(texts(), before);
+}
+
+void TstTreeModel::languageSwitchOfTripRows()
+{
+    // Trip-log rows show the trip word read from the drive by the rule decoding uses.
+    QStringList english{"*English", ""}, deutsch{"*Deutsch", ""};
+    for (int i = 0; i < 40; ++i) {
+        english << QString("E%1").arg(i);
+        deutsch << QString("D%1").arg(i);
+    }
+    const QMap<int, QString> tripRow{{0, "30201"}, {2, "1"}, {3, "M"}, {4, "0"}, {5, "x"}, {19, "U_Int"}, {21, "Y"}, {22, "N"}};
+    auto withCode = [&](const QString &code) {
+        QMap<int, QString> fields = tripRow;
+        fields[1] = code;
+        return generic(fields);
+    };
+    const QString text = "[TRIP MESSAGES];;;\nLanguage;;;\n" + english.join(';') + "\n" + deutsch.join(';')
+                         + "\n[TRIP MESSAGES]END;;;\n" + fileHead().section("[TRIP MESSAGES]END;;;\n", 1)
+                         + withCode("8") + "\n*English;Trip log\n*Deutsch;Fehlerspeicher\n" + withCode("9")
+                         + "\n*English;Trip log 2\n*Deutsch;Fehlerspeicher 2\n" + fileTail();
+    const QString path = writeFile(m_dir, "trips.csv", text);
+    auto model = load(path, 0, false);
+    TreeItem *read = byCode(*model, "8");
+    TreeItem *neverRead = byCode(*model, "9");
+    const std::vector<uchar> word = words({0x1045});   // message 33 of PEBB 2
+    QVERIFY(read->DecodeValue(word.data(), 2, 4));
+    QCOMPARE(read->data(1), QVariant("E33 2"));
+    model->changelang(path, 3);
+    QCOMPARE(read->data(1), QVariant("D33 2"));
+    QCOMPARE(neverRead->data(1), QVariant("Fehlerspeicher 2"));
+    model->changelang(path, 0);
+    QCOMPARE(read->data(1), QVariant("E33 2"));
+    QCOMPARE(neverRead->data(1), QVariant("Trip log 2"));
 }
 
 void TstTreeModel::languageSwitchFallbacks()

@@ -436,7 +436,21 @@ void TstValues::updateFormatColumn_data()
     QTest::newRow("unsigned scaled") << "19=U_Int|12=10" << 0 << "" << "1,5" << true << "15";
     QTest::newRow("signed scaled") << "19=S_Int|12=10" << 0 << "" << "-2.5" << true << "-25";
     QTest::newRow("unsigned plain") << "19=U_Int" << 0 << "" << "42" << true << "42";
-    QTest::newRow("hex as typed") << "19=H" << 0 << "" << "ff" << true << "ff";
+    QTest::newRow("hex as its value") << "19=H" << 0 << "" << "ff" << true << "255";
+    QTest::newRow("hex not hex refused") << "19=H" << 0 << "" << "zz" << false << "<unchanged>";
+    QTest::newRow("hex beyond 16 bits refused") << "19=H" << 0 << "" << "10000" << false << "<unchanged>";
+    QTest::newRow("E not a number refused") << "19=E" << 0 << "" << "abc" << false << "<unchanged>";
+    QTest::newRow("unsigned scaled not whole refused") << "19=U_Int|12=10" << 0 << "" << "1,55" << false
+                                                       << "<unchanged>";
+    QTest::newRow("unsigned scaled beyond 16 bits refused") << "19=U_Int|12=10" << 0 << "" << "9999" << false
+                                                            << "<unchanged>";
+    QTest::newRow("unsigned scaled tenths") << "19=U_Int|12=10" << 0 << "" << "0,3" << true << "3";
+    QTest::newRow("unsigned negative refused") << "19=U_Int" << 0 << "" << "-1" << false << "<unchanged>";
+    QTest::newRow("unsigned of two registers as typed") << "19=U_Int|24=2" << 0 << "" << "1:2" << true << "1:2";
+    QTest::newRow("signed below 16 bits refused") << "19=S_Int" << 0 << "" << "-32769" << false << "<unchanged>";
+    QTest::newRow("scale 0 is no scale") << "19=U_Int|12=0" << 0 << "" << "42" << true << "42";
+    QTest::newRow("number choice not a number refused") << "3=1|15=Y|16=Y|19=U_Int" << 2 << "*E;Boost;Auto"
+                                                        << "abc" << false << "<unchanged>";
     QTest::newRow("string") << "3=3|18=String|24=4" << 0 << "*E;Name;A;B;C" << "BAC" << true << "0:2:0:1";
     QTest::newRow("string empty") << "3=3|18=String|24=4" << 0 << "*E;Name;A;B;C" << "" << true << "0:0:0:0";
     QTest::newRow("string unknown char") << "3=3|18=String|24=4" << 0 << "*E;Name;A;B;C" << "AX" << true
@@ -460,14 +474,14 @@ void TstValues::updateFormatColumn_data()
                                             << true << "2";
     QTest::newRow("time") << "19=T" << 4 << "" << "12:30:00" << true << "12:30:00";
     QTest::newRow("time too few parts") << "19=T" << 4 << "" << "12:30" << false << "<unchanged>";
-    QTest::newRow("time without colon") << "19=T" << 4 << "" << "1230" << true << "<unchanged>";
+    QTest::newRow("time without colon refused") << "19=T" << 4 << "" << "1230" << false << "<unchanged>";
     QTest::newRow("menu row") << "" << 5 << "" << "5" << true << "<unchanged>";
     QTest::newRow("tenths") << "19=T_HHMMSST" << 6 << "" << "8:05:12.3" << true << "8:05:123";
     QTest::newRow("tenths comma reads 0") << "19=T_HHMMSST" << 6 << "" << "8:05:12,3" << true << "8:05:0";
     QTest::newRow("tenths too few parts") << "19=T_HHMMSST" << 6 << "" << "8:05" << false << "<unchanged>";
     QTest::newRow("tenths huge refused") << "19=T_HHMMSST" << 6 << "" << "8:05:1e300" << false << "<unchanged>";
     QTest::newRow("date") << "19=T_YYMMDD" << 7 << "" << "2018-05-21" << true << "18:05:21";
-    QTest::newRow("date without dash") << "19=T_YYMMDD" << 7 << "" << "18.05.21" << true << "<unchanged>";
+    QTest::newRow("date without dash refused") << "19=T_YYMMDD" << 7 << "" << "18.05.21" << false << "<unchanged>";
     QTest::newRow("date too few parts") << "19=T_YYMMDD" << 7 << "" << "2018-05" << false << "<unchanged>";
 }
 

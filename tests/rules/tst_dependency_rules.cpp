@@ -657,11 +657,12 @@ void TstDependencyRules::motorPoles_data()
     QTest::addColumn<QString>("poles");    // shown pole count afterwards; 8 = left alone
     QTest::addColumn<QString>("polesRaw"); // raw pole count afterwards
 
+    QTest::addColumn<bool>("accepted");    // false: the entry makes no raw value
     auto row = [](const char *name, const QString &menu, int column, const QString &partners,
                   const QString &input, const QString &poles, const QString &raw = QString(),
-                  const QStringList &remove = {}, const QString &fields = QString()) {
+                  const QStringList &remove = {}, const QString &fields = QString(), bool accepted = true) {
         QTest::newRow(name) << menu << column << partners << remove << fields << input << poles
-                            << (raw.isEmpty() ? poles : raw);
+                            << (raw.isEmpty() ? poles : raw) << accepted;
     };
     // Speed stored.
     row("speed 1450 f 50", "225", 4, "222=50", "1450", "4");
@@ -672,7 +673,7 @@ void TstDependencyRules::motorPoles_data()
     row("speed 720 f 60", "225", 5, "222=60", "720", "10");
     row("speed 800 f 60", "225", 6, "222=60", "800", "8");
     row("speed 1450 f 50,5", "225", 7, "222=50,5", "1450", "4");
-    row("speed with decimals is no whole number", "225", 4, "222=50", "1450,5", "8");
+    row("speed with decimals is refused", "225", 4, "222=50", "1450,5", "8", "", {}, "", false);
     row("speed 0", "225", 4, "222=50", "0", "8");
     row("speed without frequency item", "225", 4, "", "1450", "8", "", {"222"});
     row("speed, negative frequency", "225", 4, "222=-50", "1450", "2");
@@ -709,6 +710,7 @@ void TstDependencyRules::motorPoles()
     QFETCH(QString, input);
     QFETCH(QString, poles);
     QFETCH(QString, polesRaw);
+    QFETCH(bool, accepted);
 
     QVERIFY(f.load(remove, fields, {}, {}));
     TreeItem *poleItem = f.item("226");
@@ -719,7 +721,7 @@ void TstDependencyRules::motorPoles()
     }
     f.apply(partners, column);
 
-    QVERIFY(f.model->setData(f.index(menu, column), input, Qt::EditRole));
+    QCOMPARE(f.model->setData(f.index(menu, column), input, Qt::EditRole), accepted);
     if (!poleItem)
         return;
     QCOMPARE(poleItem->dataAt(column).toString(), poles);
