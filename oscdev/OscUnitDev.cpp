@@ -240,12 +240,6 @@ QStringList OscUnitDev::triggerCommentsCopy() const
     return triggerComments;
 }
 
-void OscUnitDev::setTriggerConfig(const OscTriggerConfig &config)
-{
-    QMutexLocker locker(&lock);
-    trigger = config;
-}
-
 OscTriggerConfig OscUnitDev::triggerConfig() const
 {
     QMutexLocker locker(&lock);

@@ -5,6 +5,7 @@
 // the sample store and its keys, the trigger settings, timing and file names.
 
 #include "OscSamples.h"
+#include "OscTriggerCapture.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -38,9 +39,10 @@ struct OscTriggerConfig
 struct OscTriggerState
 {
     bool triggerArmed = false, rearmBlocked = false, triggerWaiting = false, triggerRunning = false;
-    QDateTime triggerTime, afterCheckTime;
+    QDateTime triggerTime, afterCheckTime;   // wall clock: file names
+    qint64 triggerMonoMs = 0, captureStartMonoMs = 0;   // monotonic: window and series limits
     int captureStartIndex = 0, captureEndIndex = 0;
-    int totalCaptureBytes = 0;
+    qint64 totalCaptureBytes = 0;
     QString triggerFileName;
     double referenceValueA = 0, referenceValueB = 0;
 };
@@ -123,7 +125,13 @@ public:
     quint64 recordingGeneration() const { return generation.load(); }
     void setTriggerComments(const QStringList &comments);
     QStringList triggerCommentsCopy() const;
-    void setTriggerConfig(const OscTriggerConfig &config);
+    // Hands the trigger of a recording over in one step and lets it wait.
+    // False, and no trigger, when the kind is not 1 or 2, a signal column
+    // lies outside the store or a digital bit outside 0..15.
+    bool setTriggerConfig(const OscTriggerConfig &config);
+    // Ends the trigger of the recording; a running window is dropped: no
+    // file and no trigger signal follows the call.
+    void stopTrigger();
     OscTriggerConfig triggerConfig() const;
     OscTriggerState triggerState() const;
     void setTriggerArmed(bool armed);
@@ -182,8 +190,10 @@ private:
     int nearestIndex(int n, double x, double *matchedKey) const;
     // Hand-off points of the trigger engine, with the lock held: the step of
     // a good pass while armed, and the re-arm tail of every pass.
-    void triggerStep();
+    void triggerStep(qint64 wallMs, qint64 monoMs);
     void triggerPassTail();
+    // Outside the lock, after a pass: signals and the capture file.
+    void finishTriggerPass();
 
     mutable QMutex lock;
 
@@ -237,6 +247,16 @@ private:
     OscTriggerConfig trigger;
     OscTriggerState triggerNow;
     QStringList triggerComments;
+    // Held by stopTrigger() and around every trigger signal and file commit,
+    // so nothing of a stopped trigger follows the stop; taken before lock.
+    QMutex triggerGate;
+    quint64 triggerEpoch = 0;
+    struct PendingTrigger
+    {
+        bool fired = false, captureEnded = false;
+        quint64 epoch = 0;
+        OscCapture capture;
+    } triggerPending;
 
     std::atomic<ulong> intervalMs{0};
     std::atomic<int> responseTimeMs{0};

@@ -84,13 +84,14 @@ void OscUnitDev::processSample(const QByteArray &bytes, bool ok, quint64 roundGe
 
         convertRawWords(values, raw);
         if (good && triggerNow.triggerArmed)
-            triggerStep();
+            triggerStep(wallMs, monoMs);
         triggerPassTail();
         pebbValues = pebbValueLists;
         send = !pebbEnabled;
     }
     if (send)
         emit vxOscsigSendForDisplay(this, values, pebbValues, raw);
+    finishTriggerPass();
 }
 
 void OscUnitDev::convertRawWords(QStringList &values, QStringList &raw)
@@ -121,12 +122,6 @@ void OscUnitDev::convertRawWords(QStringList &values, QStringList &raw)
         if (trigger.triggerKind != 1)
             triggerNow.referenceValueB = latest(trigger.signalBColumn);
     }
-}
-
-void OscUnitDev::triggerStep()
-{
-    // Hand-off point of the trigger engine: the level trigger (kind 1) and
-    // the conditional trigger (kind 2) evaluate the newest sample here.
 }
 
 void OscUnitDev::triggerPassTail()
