@@ -205,9 +205,11 @@ void Parameters::vxUISlotOpenBtnClicked()
     info[18] = info.at(1) + QStringLiteral(" : ") + fileName;
 
     // Built and filled aside; the page changes only when both worked.
-    TreeModel *model = buildTreeModel(info);
+    bool reported = false;
+    TreeModel *model = buildTreeModel(info, &reported);
     if (!model) {
-        showInvalidCsvFile();
+        if (!reported)
+            showInvalidCsvFile();
         return;
     }
     if (!model->ParameterOpen(path)) {

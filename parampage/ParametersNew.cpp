@@ -187,7 +187,7 @@ void Parameters::vxUISlottableWidClicked()
     resetExpandAllButton();
 }
 
-TreeModel *Parameters::buildTreeModel(const QStringList &info)
+TreeModel *Parameters::buildTreeModel(const QStringList &info, bool *reported)
 {
     const QStringList titles = {tr("Menu"), tr("Parameter Text"), tr(" Unit"), tr("Default"),
                                 QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
@@ -196,7 +196,10 @@ TreeModel *Parameters::buildTreeModel(const QStringList &info)
     const uint language = host.languageIndex ? host.languageIndex() : 0;
     auto *model = new TreeModel(titles, info.value(8), language, info.value(9), info.value(10), fileMode);
     // A file read only in part, or without a parameter section, is no unit.
+    // A file the loader refused has already been reported by the loader.
     if (!model->IsCsvValid() || model->rowCount(QModelIndex()) == 0) {
+        if (reported)
+            *reported = !model->IsCsvValid() && !TreeModel::SilentLoad::active();
         delete model;
         return nullptr;
     }
@@ -213,9 +216,11 @@ TreeModel *Parameters::buildTreeModel(const QStringList &info)
 
 TreeModel *Parameters::vxUIGetCSVFile(QStringList info)
 {
-    TreeModel *model = buildTreeModel(info);
+    bool reported = false;
+    TreeModel *model = buildTreeModel(info, &reported);
     if (!model) {
-        showInvalidCsvFile();
+        if (!reported)
+            showInvalidCsvFile();
         return nullptr;
     }
     installTreeModel(info, model);
