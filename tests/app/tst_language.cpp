@@ -78,6 +78,7 @@ private slots:
     void everyCatalogueTranslatesTheShell_data();
     void everyCatalogueTranslatesTheShell();
     void savedIndexBeyondTheListRunsEnglish();
+    void dialogCancelKeepsTheConfirmedChoice();
     void missingCatalogueIsReported();
     void switchingWhileAnotherThreadTranslates();
 };
@@ -167,6 +168,24 @@ void TstLanguage::savedIndexBeyondTheListRunsEnglish()
     QTest::keyClick(w.languageDialog(), Qt::Key_Return);
     QCOMPARE(relayed.count(), 2);
     QCOMPARE(relayed.at(1).at(0).toInt(), 0);
+}
+
+void TstLanguage::dialogCancelKeepsTheConfirmedChoice()
+{
+    DataFolder data({QStringLiteral("vx_de_DE")});
+    Shell shell(3);   // German saved
+    SetLanguage *dialog = shell.window->languageDialog();
+    QCOMPARE(dialog->combo()->currentIndex(), 3);
+    QSignalSpy chosen(dialog, &SetLanguage::langSelectionChanged);
+    shell.window->action(VXMainWindow::LanguageAction)->trigger();
+    dialog->combo()->setCurrentIndex(5);
+    QTest::keyClick(dialog, Qt::Key_Escape);   // dropped
+    QVERIFY(dialog->isVisible());
+    dialog->findChild<VXButton *>(QStringLiteral("cancelButton"))->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->combo()->currentIndex(), 3);
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(shell.window->action(VXMainWindow::NewAction)->text(), QStringLiteral("&Neu"));
 }
 
 void TstLanguage::missingCatalogueIsReported()
