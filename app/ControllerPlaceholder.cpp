@@ -2,8 +2,6 @@
 
 #include "ControllerPlaceholder.h"
 
-#include "VelkorEntry.h"
-
 #include <QLabel>
 
 ControllerPlaceholder::ControllerPlaceholder(QWidget *parent)
@@ -37,9 +35,4 @@ void ControllerPlaceholder::retranslate()
         setTabText(i, tr(names[i]));
         static_cast<QLabel *>(QTabWidget::widget(i))->setText(tr("This build of Velkor has no unit controller."));
     }
-}
-
-std::unique_ptr<UnitControllerPort> makeUnitController()
-{
-    return std::make_unique<ControllerPlaceholder>();
 }

@@ -16,5 +16,6 @@ bool velkorConfigurationPresent();
 // (non-zero when the configuration is missing).
 int velkorRun(const UnitControllerFactory &makeController);
 
-// The controller this build has.
+// The controller this build has: the real one when it offers what the main
+// window asks of it, otherwise the empty application view.
 std::unique_ptr<UnitControllerPort> makeUnitController();
