@@ -185,9 +185,13 @@ void TstMainWindow::blinkStopsSixTicksAfterTheLastAlert()
     connect(shell.window->blinkTimer(), &QTimer::timeout, label,
             [&] { afterTicks << colourOf(label); });
 
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     emit shell.controller->alertNotifcation(QStringLiteral("first failure"));
-    QTest::qWait(700);
+    QTRY_COMPARE(afterTicks.size(), 1);
     QCOMPARE(afterTicks, QStringList({"black"}));   // hidden on the first tick
+    QTest::qWait(int(qMax<qint64>(0, 700 - sinceFirst.elapsed())));
+    QCOMPARE(afterTicks.size(), 1);
 
     afterTicks.clear();
     QElapsedTimer clock;
