@@ -66,7 +66,8 @@ echo
 
 velkor="$build/bin/velkor"
 if [ -x "$velkor" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
-  echo "Opening Velkor; the simulator stops when it closes."
+  echo "Opening Velkor on the sample data in $build/bin (Service role password: velkor-service);"
+  echo "the simulator stops when it closes."
   (cd "$build/bin" && "$velkor") || true
 else
   if [ -x "$velkor" ]; then
