@@ -11,6 +11,7 @@
 #include "CustomerData.h"
 #include "FileExport.h"
 #include "OscilloscopeWidget.h"
+#include "Parameters.h"
 #include "Preferences.h"
 #include "ScanDialogs.h"
 #include "TabWidgetForm.h"
@@ -131,6 +132,7 @@ TabWidget::TabWidget(QWidget *parent)
     loadingUnitInfo.clear();
 
     createConnectPanel();
+    createParameterPage();
 
     moAutoScanSettings = new AutoScanSettings(this);
     connect(moAutoScanSettings, &VxDialog::bringAppToForeGround, this, &TabWidget::bringAppToForeGround);
@@ -198,13 +200,23 @@ void TabWidget::connectPages()
     connect(moSpareCommObj, &VxCommModbusMaster::VxCommHealthOfUnitToUI, this, &TabWidget::vxUISlotCatchCommErr);
     connect(moCommSettings, &CommSettings::vxUISigCommOkClicked, this, &TabWidget::vxUISlotCommOkClicked);
     connect(moFileExport, &FileExport::indexChanged, this, &TabWidget::vxUISlotFileExportModeComboChanged);
+    connect(moConnect, &Connect::vxUISigAddUnitClicked, this, &TabWidget::onAddUnitClicked);
+    connect(moConnect, &Connect::vxUISigAddPorts, this, &TabWidget::vxUISlotAddPorts);
+    connect(moConnect, &Connect::vxUISigUnitDisconnectClicked, this, &TabWidget::vxUISlotUnitDisconnectClicked);
+    connect(moUnitTreeFrame, &UnitTreeFrame::vxUISigUnitClicked, this, &TabWidget::vxUISlotUnitTreeClicked);
+    connect(moOscilloscope, &OscilloscopeWidget::vxUISigOsciTreeViewClicked, this,
+            &TabWidget::vxUISlotOsciTreeViewClicked);
 }
 
 TabWidget::~TabWidget()
 {
     qDebug() << " $$$$ TabWidget::~TabWidget()";
     qApp->removeEventFilter(this);
+    if (moParameters)
+        moParameters->clearTreeModel();
     releaseEverything();
+    delete moParameters;
+    moParameters = nullptr;
     delete moAlarms;
     moAlarms = nullptr;
     delete moOscilloscope;

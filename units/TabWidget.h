@@ -8,6 +8,7 @@
 #include "UnitInfo.h"
 
 #include <QList>
+#include <QModelIndex>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -23,6 +24,7 @@ class CustomerData;
 class FileExport;
 class OscUnitDev;
 class OscilloscopeWidget;
+class Parameters;
 class Preferences;
 class QHBoxLayout;
 class TreeModel;
@@ -113,6 +115,23 @@ public:
     void startWorker(importfileThread *worker);
     void reapFinishedThreads();
     int pendingWorkerCount() const { return garbageThreadList.size(); }
+
+    // ---- adding a unit by hand ----------------------------------------------
+    // The add that runs: its worker and the serial master it uses, kept out of
+    // the lists until the result arrives.
+    struct PendingAdd
+    {
+        importfileThread *worker = nullptr;
+        VxCommModbusMaster *master = nullptr;
+        bool newPort = false;
+        int tcpUnitId = 0;
+        UnitInfo request;
+    };
+    bool addInFlight() const { return pendingAdd.worker != nullptr; }
+    // Waits (bounded) for a running add to end and handles its result.
+    bool waitForPendingAdd(int timeoutMs = 60000);
+    // Modbus TCP port of the add-unit job (502 unless set).
+    void setAddUnitTcpPort(quint16 port) { addTcpPort = port; }
 
     // ---- settings ---------------------------------------------------------
     void applySavedSettings();
@@ -207,6 +226,10 @@ public:
     int oscUnitNumber = 0;
     bool oscCsvValid = false;
     TabFontSet fonts;
+    Parameters *moParameters = nullptr;
+    UnitInfo currentUnitInfo;
+    int oscDeviceCounter = 0;
+    bool oscDeviceCsvValid = false;
 
 signals:
     void newFileActionTriggered();
@@ -247,9 +270,35 @@ public slots:
     void vxUISlotCatchCommErr(int kind, int unitId, int channel, QString port, QString text,
                               QStringList requestBytes, QStringList replyBytes);
     void onOptionCheckResult(QString title, QString text);
+    // Makes the unit at its interface's current index current (a file unit:
+    // the current file); false when any list of the interface is out of step.
+    bool vxUIGetCurrObj(const QStringList &unitInfo);
+    void vxUISlotUnitTreeClicked(QModelIndex index, QString interface, QStringList unitInfo);
+    void vxUISlotOsciTreeViewClicked(QModelIndex index, QStringList unitInfo);
+    // Drops the link of a linked unit, takes up that of an unlinked one.
+    void vxUISlotUnitDisconnectClicked(QString buttonText, QStringList unitInfo);
+    void onAddUnitBtnClicked();
+    void vxUISlotAddPorts();
+    void onAddUnitClicked(int serialUnitId, QString port, int baudRate, QString parity, int tcpUnitId,
+                          QString ipAddress, QString interface, int dataFileMode, QString dataFile);
+    void vxUnitAddedManuallyInfo(const QStringList &unitInfo, const QString &csvPath, const QString &version,
+                                 const QString &size, double refValue, const QString &refSource,
+                                 const QString &runSource, const QString &direction, bool newPort, int result);
 
 private:
     void createConnectPanel();
+    void createParameterPage();
+    bool checkPortInUse(const QList<UnitInfo> &list, bool &reuseFound, int &reuseIndex, int unitId,
+                        const QString &port, int interfaceCode);
+    // Builds the unit's model, device and sampler and lists it; false (nothing
+    // listed, nothing left over but the caller's master) when no model was built.
+    bool setupConnectedUnit(ControlModule *module, VxCommModbusMaster *master);
+    void finishAddRequest();
+    void addFailureRecord(const QString &unitNumber, const QString &name, const QString &where,
+                          const QString &event, bool literalFailure = false);
+    void infoBox(const QString &title, const QString &text);
+    void linkRecord(const UnitInfo &info, bool ok, const QString &event);
+    void setLinkStatus(const UnitRef &ref, const QString &status);
     void connectPages();
     void startOptionCheck(const UnitRef &ref, int unitId);
     void recordOptionCheck(int unitId, const QString &title);
@@ -270,4 +319,6 @@ private:
     static void deleteControlModule(ControlModule *module);
 
     Ui_TabWidget *m_form = nullptr;
+    PendingAdd pendingAdd;
+    quint16 addTcpPort = 502;
 };

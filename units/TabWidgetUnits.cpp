@@ -283,11 +283,24 @@ void TabWidget::releaseEverything()
 {
     for (importfileThread *w : qAsConst(garbageThreadList))
         disconnect(w, nullptr, this, nullptr);
+    // An add still running at exit: its master is in no list yet.
+    const PendingAdd add = pendingAdd;
+    pendingAdd = PendingAdd();
+    VxCommModbusMaster *pendingMaster = add.master && add.newPort ? add.master : nullptr;
     for (importfileThread *w : qAsConst(garbageThreadList)) {
-        if (stopAndWait(w))
+        const bool ended = stopAndWait(w);
+        if (w == add.worker && !ended)
+            pendingMaster = nullptr;   // still in use by the job: left alone
+        else if (w == add.worker && !add.master)
+            pendingMaster = w->modbusMaster();   // a connected TCP/IP master nobody took
+        if (ended)
             delete w;
     }
     garbageThreadList.clear();
+    if (pendingMaster) {
+        pendingMaster->VxCommCloseChannel();
+        delete pendingMaster;
+    }
     for (int iface = 0; iface < InterfaceCount; ++iface) {
         while (!units[iface].unitInfoList.isEmpty()) {
             UnitObjects unit = takeUnit(iface, 0);
