@@ -12,6 +12,7 @@ void importfileThread::oscPebbInfo(const OscPebbPlan &plan)
 {
     // Another configuration has other PEBBs to describe.
     if (pebbInfoAddresses != plan.typeAddresses) {
+        pebbInfoAddresses = plan.typeAddresses;
         pebbInfoRead = false;
         pebbInfoTried = false;
     }
@@ -44,7 +45,6 @@ void importfileThread::oscPebbInfo(const OscPebbPlan &plan)
     }
     oscDevice->setPebbInfoTexts(types, builds);
     pebbInfoRead = true;
-    pebbInfoAddresses = plan.typeAddresses;
 }
 
 // One array per PEBB, the blocks of PEBB p at their start plus p strides;

@@ -143,7 +143,7 @@ void TstOscPebbSampling::roundsReadEveryPebbAtItsStride()
         QCOMPARE(unit->dev->pebbSampleCount(p), n);
     }
     QCOMPARE(unit->dev->failedPebbCycles(), 0);
-    QCOMPARE(unit->dev->pebbTypeTextsCopy(), QStringList(3, m_sim.unit(1).sizeText));
+    QCOMPARE(unit->dev->pebbTypeTextsCopy(), (QStringList{m_sim.unit(1).sizeText, m_sim.unit(1).sizeText, m_sim.unit(1).sizeText}));
     const QStringList builds = unit->dev->pebbBuildTextsCopy();
     QCOMPARE(builds.size(), 3);
     for (int p = 0; p < 3; ++p)
