@@ -24,6 +24,7 @@
 
 class ControlModule;
 class OscUnitDev;
+struct OscPebbPlan;
 class TreeItem;
 class TreeModel;
 class VxCommModbusMaster;
@@ -108,6 +109,8 @@ public:
     // Longest wait of Clear() and threadStart() for the previous sampling
     // run to end (its last request may be waiting for a time-out).
     static constexpr int SamplingEndWaitMs = 3000;
+    // Shortest time between two attempts to read the PEBB information.
+    static constexpr qint64 PebbInfoRetryMs = 1000;
 
 public slots:
     void CancelbtnSlotClicked();
@@ -189,6 +192,9 @@ private:
     void oscSampleRound();
     qint64 paceRound(qint64 roundStartMs);
     bool oscRead(quint32 number, int count, QByteArray &data);
+    // PEBB reads of a round, in importfileThreadPebb.cpp.
+    void oscPebbInfo(const OscPebbPlan &plan);
+    bool oscPebbBlocks(const OscPebbPlan &plan, QVector<QByteArray> &bytes);
     bool waitForSamplingEnd();
     // Load helpers.
     void storeRead(const PlannedRead &r, int column, const QByteArray &data, bool failed);
@@ -257,6 +263,13 @@ private:
     bool optionCheck = false;
     // Read in the user-interface thread only.
     QPointer<TreeModel> modelGuard;
+
+    // PEBB information (sampling): read once per configuration, a failed
+    // attempt tried again at most once per PebbInfoRetryMs.
+    bool pebbInfoRead = false;
+    bool pebbInfoTried = false;
+    qint64 pebbInfoLastTryMs = 0;
+    QList<uint> pebbInfoAddresses;
 
     QMutex pauseMutex;
     QWaitCondition pauseWake;

@@ -122,14 +122,23 @@ void importfileThread::oscSampleRound()
         bytes += data;
     }
 
-    // The PEBB information and block reads of a unit with PEBB recording on
-    // come here, before the hand-over.
+    // One reading of the switch per round: both hand-overs follow it.
+    const bool pebbOn = oscDevice->isPebbEnabled();
+    QVector<QByteArray> pebbBytes;
+    bool pebbOk = false;
+    if (pebbOn) {
+        const OscPebbPlan plan = oscDevice->pebbPlan();
+        oscPebbInfo(plan);
+        pebbOk = oscPebbBlocks(plan, pebbBytes);
+    }
 
     if (removedFlag)
         return;
     if (bytes.size() / 2 != oscDevice->recordRowCount())
         recordOk = false;
-    oscDevice->processSample(bytes, recordOk, generation);
+    oscDevice->processSample(bytes, recordOk, generation, pebbOn);
+    if (pebbOn)
+        oscDevice->processPebbSample(pebbBytes, pebbOk, generation);
     oscDevice->setResponseTime(int(VxClock::monotonicMs() - start));
 }
 

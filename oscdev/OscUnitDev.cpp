@@ -286,6 +286,8 @@ void OscUnitDev::vxOscClearData()
     // A round still on its way belongs to the cleared recording.
     ++generation;
     samples.clear();
+    for (OscSamples &store : pebbSamples)
+        store.clear();
 }
 
 void OscUnitDev::removeTempFiles()

@@ -4,6 +4,7 @@
 // register blocks from the description file, their texts in every language,
 // the sample store and its keys, the trigger settings, timing and file names.
 
+#include "OscPebb.h"
 #include "OscSamples.h"
 #include "OscTriggerCapture.h"
 
@@ -17,6 +18,8 @@
 #include <QVector>
 
 #include <atomic>
+
+class QTextStream;
 
 // Trigger settings of one device, written by the page at record start.
 struct OscTriggerConfig
@@ -146,6 +149,9 @@ public:
     // The same for a round of the given recording generation; dropped when
     // that generation has ended.
     void processSample(const QByteArray &bytes, bool ok, quint64 roundGeneration);
+    // pebbRound: PEBB recording was on for this round; the PEBB intake then
+    // sends the display message.
+    void processSample(const QByteArray &bytes, bool ok, quint64 roundGeneration, bool pebbRound);
     int failedCycles() const;
     QStringList latestValueTexts() const;
     QStringList latestRawValueTexts() const;
@@ -165,6 +171,48 @@ public:
     QString convertOne(int row, int sampleIndex) const;
     int nearestIndexOfKey(int x, double *matchedKey) const;
     QString convertOneTyped(int column, double x, int bit) const;
+
+    // ---- PEBB (see OscPebb.cpp) -------------------------------------------
+    // Reads "[HCB MESSAGES]" and "[RECORD PEBB]" of the description file for
+    // the current PEBB count; tells the user what is wrong and returns false.
+    // A running recording keeps the configuration it started with.
+    bool readPebbCsv();
+    void computePebbInfoAddresses();
+    // Record start: takes the PEBB configuration for the recording and sizes
+    // one store per PEBB.
+    void resizePebbBuffers();
+    // The configuration of the running recording (a copy).
+    OscPebbPlan pebbPlan() const;
+    // The sampling job hands over the PEBB information lists whole.
+    void setPebbInfoTexts(const QStringList &types, const QStringList &builds);
+    QStringList pebbTypeTextsCopy() const;
+    QStringList pebbBuildTextsCopy() const;
+    // pebbBytes: one array per PEBB read this round, high byte first.
+    void processPebbSample(const QVector<QByteArray> &pebbBytes, bool ok);
+    void processPebbSample(const QVector<QByteArray> &pebbBytes, bool ok, quint64 roundGeneration);
+    int failedPebbCycles() const;
+    QList<QStringList> latestPebbValueTexts() const;
+    int pebbStoreCount() const;
+    int pebbSampleCount(int pebb) const;
+    QVariant pebbStoredValue(int pebb, int column, int index) const;
+    void pebbDisplayValues(QStringList &pebbList, QStringList &names, QList<QList<QStringList>> &pebbViewRows) const;
+    void signalTreeRows(QList<QStringList> &rows) const;
+    // Value of the sample whose relative key is nearest to x; 0.0 when none.
+    double valueAtKey(int column, double x) const;
+    double pebbValueAtKey(int pebb, int column, double x) const;
+
+    // ---- curves (see OscCurves.cpp); they append to the caller's vectors --------
+    void curveValues(int row, QVector<double> *timeKeys, QVector<double> *xaxis2Keys, QVector<double> *values) const;
+    void curveData(int row, QVector<double> *timeKeys, QVector<double> *xaxis2Keys, QVector<QString> *levels) const;
+    void curveDataInWindow(int row, QVector<double> *xaxis2Keys, QVector<QString> *levels, int first, int end) const;
+    void fillDisplayLists(int pebb, int row, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
+                          QVector<double> *values) const;
+
+    // ---- record lines (see OscRecordLines.cpp) ---------------------------------
+    void writeColumnNames(QTextStream *stream) const;
+    // Lines of the samples not written yet; each sample is written once.
+    void writeRecordLines(QTextStream *stream, int unitNumber);
+    void writePebbRecordLines(QTextStream *stream);
 
 public slots:
     void resizebuffer();
@@ -238,6 +286,14 @@ private:
     uint recordWriteIndex = 0;
     uint pebbWriteIndex = 0;
     std::atomic<quint64> generation{0};
+
+    // PEBB store of the running recording: one store per PEBB of its plan,
+    // sample i of each belonging to record sample i.
+    OscPebbPlan activePebb;
+    QVector<OscSamples> pebbSamples;
+    QStringList pebbTypeTexts;
+    QStringList pebbBuildTexts;
+    int failedPebbCycleCount = 0;
 
     // PEBB switches.
     std::atomic<bool> pebbEnabled{false};

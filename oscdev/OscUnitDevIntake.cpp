@@ -28,6 +28,11 @@ void OscUnitDev::processSample(const QByteArray &bytes, bool ok)
 
 void OscUnitDev::processSample(const QByteArray &bytes, bool ok, quint64 roundGeneration)
 {
+    processSample(bytes, ok, roundGeneration, pebbEnabled.load());
+}
+
+void OscUnitDev::processSample(const QByteArray &bytes, bool ok, quint64 roundGeneration, bool pebbRound)
+{
     // One wall-clock reading for the time key and text, one monotonic
     // reading for the relative key: a clock set back or a daylight-saving
     // change moves neither the relative axis nor its steps.
@@ -87,7 +92,7 @@ void OscUnitDev::processSample(const QByteArray &bytes, bool ok, quint64 roundGe
             triggerStep(wallMs, monoMs);
         triggerPassTail();
         pebbValues = pebbValueLists;
-        send = !pebbEnabled;
+        send = !pebbRound;
     }
     if (send)
         emit vxOscsigSendForDisplay(this, values, pebbValues, raw);
