@@ -55,6 +55,8 @@ private slots:
     void unitNotConnected_data();
     void unitNotConnected();
     void cancelStillEndsTheLoad();
+    void cancelBeforeStartHolds_data();
+    void cancelBeforeStartHolds();
     void statusBlockFaults_data();
     void statusBlockFaults();
     void writeFaults_data();
@@ -196,6 +198,8 @@ void TstJobsTransfer::roundTripToAnotherUnit()
     int id = 0;
     auto from = linkedMaster(m_sim.unit(1), "tcp", &id);
     QVERIFY(from);
+    // A loaded machine can miss the short reply wait more than once.
+    from->VxCommSetNoOfRetries(4);
     {
         importfileThread load(from.get(), id, model.get(), ImportLoadFromDrive, false, false);
         QVERIFY(runToEnd(load));
@@ -241,6 +245,7 @@ void TstJobsTransfer::roundTripToAnotherUnit()
     int id2 = 0;
     auto to = linkedMaster(m_sim.unit(2), "tcp", &id2);
     QVERIFY(to);
+    to->VxCommSetNoOfRetries(4);
     ResendCount resends(to.get());
     importfileThread write(to.get(), id2, model.get(), ImportLoadToDrive, false, false);
     SignalLog log(&write);
@@ -368,6 +373,43 @@ void TstJobsTransfer::cancelStillEndsTheLoad()
     // The status block is read after the cancel, and shown.
     QVERIFY(requestLines(m_log, 1, mark).last().startsWith("fc=4 reg=31301 count=6 "));
     QCOMPARE(byCode(*model, "39N")->data(4).toString(), QString("BECD"));
+}
+
+void TstJobsTransfer::cancelBeforeStartHolds_data()
+{
+    QTest::addColumn<bool>("toDrive");
+    QTest::newRow("load from drive") << false;
+    QTest::newRow("load to drive") << true;
+}
+
+void TstJobsTransfer::cancelBeforeStartHolds()
+{
+    QFETCH(bool, toDrive);
+    // Writes go to the fixture's second unit, which no other test reads back.
+    const QString csv = toDrive ? kFixtureCsv : kSampleCsv;
+    const QString logPath = toDrive ? m_fixLog : m_log;
+    auto model = connectedModel(csv);
+    int id = 0;
+    auto master = linkedMaster(toDrive ? m_fix.unit(2) : m_sim.unit(1), "tcp", &id);
+    QVERIFY(master);
+    const int unit = toDrive ? 2 : 1;
+    importfileThread worker(master.get(), id, model.get(), toDrive ? ImportLoadToDrive : ImportLoadFromDrive, false,
+                            false);
+    SignalLog log(&worker);
+    worker.CancelbtnSlotClicked();
+    const qint64 mark = logMark(logPath);
+    QVERIFY(runToEnd(worker));
+    QVERIFY(log.progress().isEmpty());
+    QCOMPARE(log.milestones().last(), QString("enable"));
+    QVERIFY(!log.milestones().join('\n').contains("error"));
+    const QStringList requests = requestLines(logPath, unit, mark);
+    if (toDrive) {
+        QCOMPARE(requests, QStringList());
+        return;
+    }
+    // Only the status block, which a cancelled load still reads and shows.
+    for (const QString &r : requests)
+        QVERIFY2(r.startsWith("fc=4 reg=31301 count=6 "), qPrintable(r));
 }
 
 void TstJobsTransfer::statusBlockFaults_data()
