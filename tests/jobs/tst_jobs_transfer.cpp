@@ -429,8 +429,10 @@ void TstJobsTransfer::statusBlockFaults()
     setFaults("exception=2,unit=1,reg=31301\n", m_control);
     int id = 0;
     auto master = linkedMaster(m_sim.unit(1), "tcp", &id);
-    // An exception reply ends a try at once; on a loaded machine a try may
-    // also time out first and be sent again, which the master reports.
+    // An exception reply ends a try at once and is not resent; on a loaded
+    // machine a request may time out and be sent again, which the master
+    // reports. More resends keep a slow reply from ending the load early.
+    master->VxCommSetNoOfRetries(4);
     std::atomic<int> failedSends{0};
     QObject::connect(master.get(), &VxCommModbusMaster::VxCommHealthOfUnitToUI,
                      [&failedSends](int kind, int, int, const QString &, const QString &text,
