@@ -612,6 +612,8 @@ void TstJobsTransfer::unitRemovedMidJob()
     setFaults("late=20,unit=1\n", m_control);
     int id = 0;
     auto master = linkedMaster(m_sim.unit(1), "tcp", &id);
+    // A late reply that misses the wait more than once must not end the load early.
+    master->VxCommSetNoOfRetries(4);
     importfileThread worker(master.get(), id, model.get(), ImportLoadFromDrive, false, false);
     SignalLog log(&worker);
     bool foreignThread = false;
