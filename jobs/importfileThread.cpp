@@ -4,6 +4,7 @@
 
 #include "TreeModel.h"
 #include "VxCommModbusMaster.h"
+#include "vxCommDeviceStatus.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -29,6 +30,10 @@ importfileThread::importfileThread(int job, const rs232InfoForAutoScan &rs232Sca
       scanner(scanner),
       job(job)
 {
+    // Cleared when the scan is made, not when it starts: a stop pressed in
+    // between holds.
+    if (scanner)
+        scanner->VxCommSetStopScanFlag(false);
 }
 
 importfileThread::importfileThread(VxCommModbusMaster *master, int unitId, TreeModel *treeModel, int job,

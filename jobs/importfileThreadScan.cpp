@@ -37,7 +37,6 @@ void importfileThread::scanUnits()
     if (!scanner)
         return;
     qDebug() << "MainWindow::vxUISlotStartScanClicked" << QThread::currentThreadId();
-    scanner->VxCommSetStopScanFlag(false);
     connect(scanner, &vxCommDeviceStatus::vxUISigCatchCommErr, this, &importfileThread::VxCommHealthOfUnit,
             Qt::UniqueConnection);
     connect(scanner, &vxCommDeviceStatus::VxNoOfScannedUnits, this, &importfileThread::vxUISigSetScanValue,

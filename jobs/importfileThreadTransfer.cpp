@@ -87,7 +87,6 @@ void importfileThread::loadFromDrive()
 {
     const int n = readPlan.size();
     emit ImportThreadSigProgressBarSetRange(0, n - 1);
-    keepRunning = true;
     if (!master || !treeModel) {
         endTransfer();
         return;
@@ -175,7 +174,6 @@ void importfileThread::loadFromDrive()
 void importfileThread::loadToDrive()
 {
     qDebug() << "Export start";
-    keepRunning = true;
     if (!master || !treeModel) {
         endTransfer();
         return;

@@ -48,13 +48,6 @@ bool ParameterTransfer::run(int jobCode, VxCommModbusMaster *master, int unitId,
     importfileThread *w = worker;
     connect(w, &importfileThread::ImportThreadSigProgressBarSetRange, dialog.data(), &ProgressBar::setRange);
     connect(w, &importfileThread::ImportThreadSigProgressBarSetProgress, dialog.data(), &ProgressBar::setValue);
-    // The job arms its stop flag as it starts: a cancel that came earlier is
-    // repeated with every step until the job has seen it.
-    const QPointer<importfileThread> guard(w);
-    connect(w, &importfileThread::ImportThreadSigProgressBarSetProgress, this, [this, guard] {
-        if (cancelled && guard)
-            guard->CancelbtnSlotClicked();
-    });
     connect(w, &importfileThread::ImportThreadSigProgressBarClose, this, &ParameterTransfer::closeDialog);
     connect(w, &importfileThread::ImportThreadSigErrorMsg, this,
             [this](const QString &, const QString &text) { errors << text; });

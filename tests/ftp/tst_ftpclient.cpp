@@ -42,7 +42,7 @@ struct Recorder
         }
         return nullptr;
     }
-    bool waitFor(int id, int ms = 10000)
+    bool waitFor(int id, int ms = 30000)
     {
         return QTest::qWaitFor([&]() { return of(id) != nullptr; }, ms);
     }

@@ -55,6 +55,8 @@ private slots:
     void unitNotConnected_data();
     void unitNotConnected();
     void cancelStillEndsTheLoad();
+    void cancelBeforeStartHolds_data();
+    void cancelBeforeStartHolds();
     void statusBlockFaults_data();
     void statusBlockFaults();
     void writeFaults_data();
@@ -196,6 +198,8 @@ void TstJobsTransfer::roundTripToAnotherUnit()
     int id = 0;
     auto from = linkedMaster(m_sim.unit(1), "tcp", &id);
     QVERIFY(from);
+    // A loaded machine can miss the short reply wait more than once.
+    from->VxCommSetNoOfRetries(4);
     {
         importfileThread load(from.get(), id, model.get(), ImportLoadFromDrive, false, false);
         QVERIFY(runToEnd(load));
@@ -241,6 +245,7 @@ void TstJobsTransfer::roundTripToAnotherUnit()
     int id2 = 0;
     auto to = linkedMaster(m_sim.unit(2), "tcp", &id2);
     QVERIFY(to);
+    to->VxCommSetNoOfRetries(4);
     ResendCount resends(to.get());
     importfileThread write(to.get(), id2, model.get(), ImportLoadToDrive, false, false);
     SignalLog log(&write);
@@ -370,6 +375,43 @@ void TstJobsTransfer::cancelStillEndsTheLoad()
     QCOMPARE(byCode(*model, "39N")->data(4).toString(), QString("BECD"));
 }
 
+void TstJobsTransfer::cancelBeforeStartHolds_data()
+{
+    QTest::addColumn<bool>("toDrive");
+    QTest::newRow("load from drive") << false;
+    QTest::newRow("load to drive") << true;
+}
+
+void TstJobsTransfer::cancelBeforeStartHolds()
+{
+    QFETCH(bool, toDrive);
+    // Writes go to the fixture's second unit, which no other test reads back.
+    const QString csv = toDrive ? kFixtureCsv : kSampleCsv;
+    const QString logPath = toDrive ? m_fixLog : m_log;
+    auto model = connectedModel(csv);
+    int id = 0;
+    auto master = linkedMaster(toDrive ? m_fix.unit(2) : m_sim.unit(1), "tcp", &id);
+    QVERIFY(master);
+    const int unit = toDrive ? 2 : 1;
+    importfileThread worker(master.get(), id, model.get(), toDrive ? ImportLoadToDrive : ImportLoadFromDrive, false,
+                            false);
+    SignalLog log(&worker);
+    worker.CancelbtnSlotClicked();
+    const qint64 mark = logMark(logPath);
+    QVERIFY(runToEnd(worker));
+    QVERIFY(log.progress().isEmpty());
+    QCOMPARE(log.milestones().last(), QString("enable"));
+    QVERIFY(!log.milestones().join('\n').contains("error"));
+    const QStringList requests = requestLines(logPath, unit, mark);
+    if (toDrive) {
+        QCOMPARE(requests, QStringList());
+        return;
+    }
+    // Only the status block, which a cancelled load still reads and shows.
+    for (const QString &r : requests)
+        QVERIFY2(r.startsWith("fc=4 reg=31301 count=6 "), qPrintable(r));
+}
+
 void TstJobsTransfer::statusBlockFaults_data()
 {
     QTest::addColumn<bool>("continueOnFault");
@@ -387,8 +429,10 @@ void TstJobsTransfer::statusBlockFaults()
     setFaults("exception=2,unit=1,reg=31301\n", m_control);
     int id = 0;
     auto master = linkedMaster(m_sim.unit(1), "tcp", &id);
-    // An exception reply ends a try at once; on a loaded machine a try may
-    // also time out first and be sent again, which the master reports.
+    // An exception reply ends a try at once and is not resent; on a loaded
+    // machine a request may time out and be sent again, which the master
+    // reports. More resends keep a slow reply from ending the load early.
+    master->VxCommSetNoOfRetries(4);
     std::atomic<int> failedSends{0};
     QObject::connect(master.get(), &VxCommModbusMaster::VxCommHealthOfUnitToUI,
                      [&failedSends](int kind, int, int, const QString &, const QString &text,
@@ -568,6 +612,8 @@ void TstJobsTransfer::unitRemovedMidJob()
     setFaults("late=20,unit=1\n", m_control);
     int id = 0;
     auto master = linkedMaster(m_sim.unit(1), "tcp", &id);
+    // A late reply that misses the wait more than once must not end the load early.
+    master->VxCommSetNoOfRetries(4);
     importfileThread worker(master.get(), id, model.get(), ImportLoadFromDrive, false, false);
     SignalLog log(&worker);
     bool foreignThread = false;

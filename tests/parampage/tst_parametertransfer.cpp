@@ -12,6 +12,7 @@
 #include "VxCommModbusMaster.h"
 #include "importfileThread.h"
 
+#include <QColor>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -119,6 +120,8 @@ private slots:
     void loadFromDriveFillsPage();
     void cancelStopsRequestsAndIsReported();
     void loadToDriveWritesOpenEditorValue();
+    void editGoesThroughTheSingleWrite_data();
+    void editGoesThroughTheSingleWrite();
 };
 
 void TstParameterTransfer::loadFromDriveFillsPage()
@@ -207,6 +210,74 @@ void TstParameterTransfer::loadToDriveWritesOpenEditorValue()
 
     QCOMPARE(controller.sent.size(), 1);
     QCOMPARE(unit.holdingRegister(41022), 75);
+    QVERIFY(f.prompt.calls().isEmpty());
+}
+
+void TstParameterTransfer::editGoesThroughTheSingleWrite_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("number");   // register the write goes to; 0: none
+    // Menu 232: one holding register per set, 40022 + 1000 per set, 0..150, default 100.
+    QTest::newRow("set A") << 4 << "42" << 40022;
+    QTest::newRow("set B") << 5 << "75" << 41022;
+    QTest::newRow("set D at the limit") << 7 << "150" << 43022;
+    QTest::newRow("above the limit") << 6 << "151" << 0;
+}
+
+void TstParameterTransfer::editGoesThroughTheSingleWrite()
+{
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    QFETCH(int, number);
+    TransferFixture f;
+    SimUnit unit;
+    QVERIFY2(unit.start(f.dir.path()), qPrintable(unit.sim.errorText()));
+    // As the unit controller does: every commit of the page becomes a
+    // single-write job on the unit's master.
+    std::unique_ptr<importfileThread> job;
+    int commits = 0;
+    QObject::connect(f.page.get(), &Parameters::sendDataToControl, f.page.get(),
+                     [&](QModelIndex index, QString value, QString text, TreeModel *model, bool direct,
+                         QStringList) {
+                         ++commits;
+                         job = std::make_unique<importfileThread>(unit.master.get(), 1, model, ImportParamWrite,
+                                                                  index, value, text, direct);
+                     });
+    const QModelIndex cell = cellOf(f.model, QStringLiteral("232"), column);
+    const int before = unit.holdingRegister(40022 + 1000 * (column - 4));
+    QCOMPARE(before, 100);
+    const int logged = unit.requests().size();
+
+    auto *view = f.widget<QTreeView>(QStringLiteral("treeView"));
+    auto *edit = qobject_cast<QLineEdit *>(openEditor(view, cell));
+    QVERIFY(edit);
+    typeInto(edit, keys);
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (!number) {
+        clickAway(view, f.model);
+        QCOMPARE(commits, 0);
+        QVERIFY(!job);
+        QCOMPARE(unit.requests().size(), logged);
+        QCOMPARE(unit.holdingRegister(40022 + 1000 * (column - 4)), before);
+        return;
+    }
+    QCOMPARE(commits, 1);
+    QVERIFY(job);
+    job->start();
+    QVERIFY(QTest::qWaitFor([&] { return job->isFinished(); }, 30000));
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents();
+
+    // Exactly one request reached the drive: the single-register write.
+    const QStringList sent = unit.requests().mid(logged);
+    QCOMPARE(sent.size(), 1);
+    QVERIFY2(sent.first().contains(QStringLiteral(" fc=6 reg=%1 count=1 ").arg(number)), qPrintable(sent.first()));
+    QVERIFY2(sent.first().contains(QLatin1String("outcome=ok")), qPrintable(sent.first()));
+    QCOMPARE(unit.holdingRegister(number), keys.toInt());
+    QCOMPARE(cell.data().toString().trimmed(), keys);
+    QCOMPARE(qvariant_cast<QColor>(f.model->FindItemByMenu(QStringLiteral("232"))->columnColour(column)),
+             QColor(Qt::green));
     QVERIFY(f.prompt.calls().isEmpty());
 }
 

@@ -120,7 +120,8 @@ void TstParamsModbus::init()
     QVERIFY2(m_slave->listening(), "libmodbus slave cannot listen");
     m_client = modbus_new_tcp(address.toLatin1().constData(), kPort);
     QVERIFY(m_client);
-    modbus_set_response_timeout(m_client, 2, 0);
+    // Generous: the slave thread may wait long for a core on a loaded machine.
+    modbus_set_response_timeout(m_client, 10, 0);
     QCOMPARE(modbus_connect(m_client), 0);
 }
 

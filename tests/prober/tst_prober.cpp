@@ -73,6 +73,7 @@ private slots:
     void ipRange();
     void scanFindsEveryUnitOnce();
     void cancelKeepsFoundUnitsAndStopsProbing();
+    void stopBeforeTheScanStartsHolds();
     void pymodbusLineFoundIdById();
 
 private:
@@ -383,6 +384,27 @@ void TstProber::cancelKeepsFoundUnitsAndStopsProbing()
     QVERIFY(!requests.isEmpty());
     for (const QString &r : requests)
         QVERIFY2(r.startsWith("rtu:" + m_sim.pty(1) + " id=1 "), qPrintable(r));
+}
+
+void TstProber::stopBeforeTheScanStartsHolds()
+{
+    vxCommDeviceStatus *prober = m_prober.get();
+    // A stop left over from an earlier scan does not carry into a new one.
+    prober->VxCommSetStopScanFlag(true);
+    const QStringList ids{"1"};
+    const rs232InfoForAutoScan rs232{{m_sim.pty(1)}, "19200", "N,8,1", ids};
+    importfileThread job(ImportAutoScan, rs232, rs485InfoForAutoScan{}, ethernetInfoForAutoScan{}, prober);
+    QVERIFY(!prober->VxCommGetStopScanFlag());
+    // The engineer stops the scan after it was made and before its thread runs.
+    prober->VxCommSetStopScanFlag(true);
+    QSignalSpy done(&job, &importfileThread::vxAllUnitsInfo);
+    const qint64 mark = m_sim.logMark();
+    job.start();
+    QVERIFY(job.wait(60000));
+    QCOMPARE(done.count(), 1);
+    QVERIFY(prober->VxCommUnitInfoList().isEmpty());
+    QVERIFY(prober->VxCommCommList().isEmpty());
+    QCOMPARE(m_sim.requestsSince(mark), QStringList());
 }
 
 void TstProber::pymodbusLineFoundIdById()
