@@ -198,7 +198,7 @@ private:
     void showInvalidCsvFile();
     void refreshMinMax(const QModelIndex &index);
     bool isFileUnit() const;
-    TreeModel *buildTreeModel(const QStringList &unitInfo, bool *reported = nullptr);
+    TreeModel *buildTreeModel(const QStringList &unitInfo);
     void installTreeModel(const QStringList &unitInfo, TreeModel *model);
     void hideRowsForUnit();
 

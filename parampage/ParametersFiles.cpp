@@ -205,11 +205,9 @@ void Parameters::vxUISlotOpenBtnClicked()
     info[18] = info.at(1) + QStringLiteral(" : ") + fileName;
 
     // Built and filled aside; the page changes only when both worked.
-    bool reported = false;
-    TreeModel *model = buildTreeModel(info, &reported);
+    TreeModel *model = buildTreeModel(info);
     if (!model) {
-        if (!reported)
-            showInvalidCsvFile();
+        showInvalidCsvFile();
         return;
     }
     if (!model->ParameterOpen(path)) {

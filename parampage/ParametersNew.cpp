@@ -187,19 +187,21 @@ void Parameters::vxUISlottableWidClicked()
     resetExpandAllButton();
 }
 
-TreeModel *Parameters::buildTreeModel(const QStringList &info, bool *reported)
+TreeModel *Parameters::buildTreeModel(const QStringList &info)
 {
     const QStringList titles = {tr("Menu"), tr("Parameter Text"), tr(" Unit"), tr("Default"),
                                 QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                 QStringLiteral("D")};
     const bool fileMode = info.value(3).isEmpty();
     const uint language = host.languageIndex ? host.languageIndex() : 0;
-    auto *model = new TreeModel(titles, info.value(8), language, info.value(9), info.value(10), fileMode);
+    TreeModel *model = nullptr;
+    {
+        // A refused file is reported once, by the page.
+        const TreeModel::SilentLoad silent;
+        model = new TreeModel(titles, info.value(8), language, info.value(9), info.value(10), fileMode);
+    }
     // A file read only in part, or without a parameter section, is no unit.
-    // A file the loader refused has already been reported by the loader.
     if (!model->IsCsvValid() || model->rowCount(QModelIndex()) == 0) {
-        if (reported)
-            *reported = !model->IsCsvValid() && !TreeModel::SilentLoad::active();
         delete model;
         return nullptr;
     }
@@ -216,11 +218,9 @@ TreeModel *Parameters::buildTreeModel(const QStringList &info, bool *reported)
 
 TreeModel *Parameters::vxUIGetCSVFile(QStringList info)
 {
-    bool reported = false;
-    TreeModel *model = buildTreeModel(info, &reported);
+    TreeModel *model = buildTreeModel(info);
     if (!model) {
-        if (!reported)
-            showInvalidCsvFile();
+        showInvalidCsvFile();
         return nullptr;
     }
     installTreeModel(info, model);
