@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -110,6 +111,18 @@ inline QString runTool(const QString &tool, const QStringList &args)
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Text without white space: a report's narrow cells wrap their texts.
+inline QString squeezed(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The PDF's text in drawing order (each cell's lines together), squeezed.
+inline QString pdfText(const QString &path)
+{
+    return squeezed(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
 }
 
 } // namespace ReportTest

@@ -47,17 +47,6 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The PDF's text without any white space: narrow cells wrap their texts.
-QString pdfText(const QString &path)
-{
-    return runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).remove(QRegularExpression("\\s"));
-}
-
-QString squeezed(QString text)
-{
-    return text.remove(QRegularExpression("\\s"));
-}
-
 // Page size in points of the first page, and whether pdfinfo names it A4.
 QSizeF pdfPageSize(const QString &path, bool *a4)
 {
