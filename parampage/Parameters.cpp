@@ -4,6 +4,7 @@
 #include "Parameters.h"
 
 #include "FtpWindow.h"
+#include "PrintGui.h"
 #include "TreeModel.h"
 #include "VXButton.h"
 #include "VelkorResources.h"
@@ -60,6 +61,7 @@ Parameters::Parameters(const ParametersHost &h, QWidget *parent)
     buildToolStrip();
     buildHelpPanel();
     adoptDialog(ftpWindow, new FtpWindow(host.tabs));
+    adoptDialog(printDialog, new PrintGui(host.tabs));
 
     auto *treeArea = new QVBoxLayout;
     treeArea->setSpacing(0);
@@ -356,6 +358,7 @@ void Parameters::connectWidgets()
     connect(saveButton, &QPushButton::pressed, this, &Parameters::vxUISlotSaveBtnPressed);
     connect(saveButton, &QPushButton::released, this, &Parameters::vxUISlotSaveBtnClicked);
     connect(printButton, &QPushButton::pressed, this, &Parameters::vxUISlotPrintBtnPressed);
+    connect(printButton, &QPushButton::released, this, &Parameters::vxUISlotPrintBtnClicked);
     connect(compareButton, &QPushButton::pressed, this, &Parameters::vxUISlotComparePrmBtnPressed);
     connect(compareButton, &QPushButton::released, this, &Parameters::vxUISlotComparePrmBtnReleased);
     connect(treeView, &QTreeView::expanded, this, &Parameters::UpdateExpandedTreeState);

@@ -151,6 +151,8 @@ public slots:
     void vxUISlotOpenBtnPressed();
     void vxUISlotSaveBtnPressed();
     void vxUISlotPrintBtnPressed();
+    // Fills the print dialog for the shown unit and shows it.
+    void vxUISlotPrintBtnClicked();
     void vxUISlotHideOprStatusTriplog(bool hide);
     void vxUISlotDestroyPrevWid();
     void vxUISlotDisableImpExpWid(bool recording);
@@ -201,6 +203,7 @@ private:
     TreeModel *buildTreeModel(const QStringList &unitInfo);
     void installTreeModel(const QStringList &unitInfo, TreeModel *model);
     void hideRowsForUnit();
+    void loadCustomerDataForPrint();
 
     QWidget *numberEditor(const QModelIndex &index, const QStringList &limits, const QString &cell);
     QWidget *textEditor(const QModelIndex &index, const QString &cell);
@@ -253,6 +256,8 @@ private:
     TreeModel *pageTreeModel = nullptr;
     QPointer<QDialog> printDialog;
     CustomerData *sharedCustomerData = nullptr;
+    // Customer data of the shown ".dat" file, read-only, for its report.
+    QPointer<CustomerData> fileCustomerData;
     QPointer<QDialog> ftpWindow;
     int userLevel = 1;
     int helpCollapsed = 0;
