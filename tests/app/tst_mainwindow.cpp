@@ -202,7 +202,8 @@ void TstMainWindow::blinkStopsSixTicksAfterTheLastAlert()
     QTRY_VERIFY_WITH_TIMEOUT(!shell.window->blinkTimer()->isActive(), 6000);
     // The alternation goes on from the phase the first alert left; the sixth tick stops it visible.
     QCOMPARE(afterTicks, QStringList({"white", "black", "white", "black", "white", "white"}));
-    QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+    // Six 500 ms ticks; a coarse timer may fire each up to 5 % early.
+    QVERIFY2(clock.elapsed() >= 2800, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TstMainWindow::quitQuestion_data()
