@@ -230,6 +230,22 @@ public slots:
     void vxUISLotOpenParameterLabelReleased();
     void onRaiseWidget();
 
+    // Entry points that the recording, trigger and save parts of the page
+    // offer each other.
+    // Working file of a running recording ("TEMP.peb" in the data folder).
+    static QString workingFilePath();
+    // Appends the samples not yet written to the working file (its header first).
+    void SaveRecinTempFile();
+    // Final save: the working file under path with the comment; true when written.
+    bool saveRecording(const QString &path, const QString &comment);
+    // Arms the last confirmed trigger in its unit for a recording start; false
+    // with the reason when nothing could be armed.
+    bool armConfirmedTrigger(QString *whyNot);
+    // Ends the armed trigger at a recording stop.
+    void disarmTrigger();
+    // Opens the save dialog for the recording just stopped.
+    void vxUISlotSaveBtnClicked();
+
 private:
     QList<QCustomPlot *> plots() const;
     void applyPenWidth(int width);
