@@ -150,3 +150,95 @@ void OscUnitDev::fillDisplayLists(int pebb, int row, QVector<double> *timeKeys, 
         values->append(c.number(i));
     }
 }
+
+void OscUnitDev::curveValuesRange(int row, int first, int end, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
+                                  QVector<double> *values) const
+{
+    ColumnCut c;
+    {
+        QMutexLocker locker(&lock);
+        if (samples.isEmpty() || row < 0 || row + 1 >= samples.columnCount())
+            return;
+        first = qBound(0, first, samples.size());
+        end = qBound(first, end, samples.size());
+        c = cut(samples, samples, row + 1, first, end);
+    }
+    for (int i = 0; i < c.size(); ++i) {
+        timeKeys->append(c.timeKey(i));
+        xaxis2Keys->append(c.keys2.at(i));
+        values->append(c.number(i));
+    }
+}
+
+void OscUnitDev::curveDataRange(int row, int first, int end, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
+                                QVector<QString> *levels) const
+{
+    ColumnCut c;
+    {
+        QMutexLocker locker(&lock);
+        if (samples.isEmpty() || row < 0 || row + 1 >= samples.columnCount())
+            return;
+        first = qBound(0, first, samples.size());
+        end = qBound(first, end, samples.size());
+        c = cut(samples, samples, row + 1, first, end);
+        c.digital = row < signalRows.size() && signalRows.at(row).size() >= 8
+                    && signalRows.at(row).at(7) != QLatin1String("N");
+    }
+    for (int i = 0; i < c.size(); ++i) {
+        xaxis2Keys->append(c.keys2.at(i));
+        timeKeys->append(c.timeKey(i));
+        levels->append(c.level(i));
+    }
+}
+
+void OscUnitDev::fillDisplayListsRange(int pebb, int row, int first, int end, QVector<double> *timeKeys,
+                                       QVector<double> *xaxis2Keys, QVector<double> *values) const
+{
+    ColumnCut c;
+    {
+        QMutexLocker locker(&lock);
+        if (samples.isEmpty() || pebb < 0 || pebb >= pebbSamples.size())
+            return;
+        const OscSamples &store = pebbSamples.at(pebb);
+        if (row < 0 || row + 1 >= store.columnCount())
+            return;
+        const int n = qMin(samples.size(), store.size());
+        first = qBound(0, first, n);
+        end = qBound(first, end, n);
+        c = cut(store, samples, row + 1, first, end);
+    }
+    for (int i = 0; i < c.size(); ++i) {
+        xaxis2Keys->append(c.keys2.at(i));
+        timeKeys->append(c.timeKey(i));
+        values->append(c.number(i));
+    }
+}
+
+// Relative keys rise with the sample index within a recording.
+int OscUnitDev::lowerIndexOfKey(double key) const
+{
+    QMutexLocker locker(&lock);
+    int lo = 0, hi = samples.size();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (samples.xaxis2Key(mid) < key)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+int OscUnitDev::upperIndexOfKey(double key) const
+{
+    QMutexLocker locker(&lock);
+    int lo = 0, hi = samples.size();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (samples.xaxis2Key(mid) <= key)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}

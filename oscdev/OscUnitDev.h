@@ -207,6 +207,17 @@ public:
     void curveDataInWindow(int row, QVector<double> *xaxis2Keys, QVector<QString> *levels, int first, int end) const;
     void fillDisplayLists(int pebb, int row, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
                           QVector<double> *values) const;
+    // The same for samples first..end-1 only (clamped to the store).
+    void curveValuesRange(int row, int first, int end, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
+                          QVector<double> *values) const;
+    void curveDataRange(int row, int first, int end, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
+                        QVector<QString> *levels) const;
+    void fillDisplayListsRange(int pebb, int row, int first, int end, QVector<double> *timeKeys,
+                               QVector<double> *xaxis2Keys, QVector<double> *values) const;
+    // Index of the first sample whose relative key is at least key (the
+    // sample count when there is none); of the first whose key lies above it.
+    int lowerIndexOfKey(double key) const;
+    int upperIndexOfKey(double key) const;
 
     // ---- record lines (see OscRecordLines.cpp) ---------------------------------
     void writeColumnNames(QTextStream *stream) const;

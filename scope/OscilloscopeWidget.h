@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 #include <memory>
+
+#include "OscLiveSeries.h"
 
 class CtrlPanelFrame;
 class CustomerData;
@@ -256,4 +259,74 @@ private:
     QTreeView *newLegendView(QStandardItemModel *model);
     void setLegendHeaders(QStandardItemModel *model, int firstSection);
     QString settingsLinkText() const;
+
+    // Graph bookkeeping: which graph shows which signal, the value labels,
+    // the digital lane geometry and the raw data behind each live analog graph.
+public:
+    QVector<QVector<int>> fileSelectedSignals;
+    QStringList fileDigitalGraphList;
+    QStringList fileAnalogRangeList;
+    QStringList digitalGraphList;
+    QList<QStringList> digitalLaneNameList;
+    QStringList analogRangeList;
+    QList<QCPItemText *> analogLabelItems;
+    QList<QCPItemText *> digitalLabelItems;
+    int liveDigitalGraphCount = 0;
+    int pebbInterface = -1;
+    int pebbUnitIndex = -1;
+    int graphStartIndex = 0;
+    int graphEndIndex = 0;
+    double digitalLaneHalf = 0.0;
+    double digitalLaneHeight = 0.0;
+    // Parallel to analogGraphList: newest raw values and the overview's
+    // decimated copy of each live analog graph.
+    QVector<OscLiveSeries> analogSeries;
+    // Digital curve of a signal of the loaded recording (unit, signal, time
+    // keys, relative keys, level texts); set by the recording reader.
+    std::function<void(int, int, QVector<double> &, QVector<double> &, QVector<QString> &)> fileDigitalCurve;
+
+    // Rebuilds the digital lanes of the shown view from the devices' (or the
+    // loaded recording's) samples. The argument is kept for the callers.
+    void vxOscDefineDataStructure(bool signalRemoved);
+    // Removes every graph beyond the live ones (those of a loaded recording).
+    void vxOscRemoveSurplusGraphs();
+    // Shows or hides the live graphs and their value labels.
+    void vxOscSetGraphsVisible(bool visible);
+    // Index of the entry equal to key or starting with key + ":", -1 when
+    // none; sets graphStartIndex/graphEndIndex to the entry's digital graphs.
+    int vxOscGetGraphStartIndex(const QStringList &list, const QString &key);
+
+    // Pen colour of a unit's signal by its index.
+    static QColor vxOscSignalColour(int signalIndex);
+    // Lane levels of lane number lane (1-based) among lanes lanes.
+    static double vxOscLaneHigh(int lane, int lanes);
+    static double vxOscLaneLow(int lane, int lanes);
+    // Lane j high for a level text: "-" removed, reversed, character j "H".
+    static bool vxOscLaneIsHigh(const QString &levelText, int lane);
+
+    // Selection helpers. An analog (or PEBB) signal: one analog graph, its
+    // overview twin and a label, appended to the live graphs; the graph
+    // index, or -1 when the key is listed already.
+    int vxOscAddAnalogGraph(const QString &key, const QString &range, const QColor &colour);
+    bool vxOscRemoveAnalogGraph(const QString &key);
+    // A digital signal ("interface:unit:signal"): one graph and label per
+    // lane, its entry gets the lane count appended; returns the entry, or an
+    // empty text when the signal is listed already or has no lanes. Rebuilds
+    // the lanes.
+    QString vxOscAddDigitalGraphs(const QString &signalKey, const QStringList &laneNames, const QColor &colour);
+    bool vxOscRemoveDigitalGraphs(const QString &signalKey);
+    // A unit leaves its interface's device list: its graphs go, and the keys
+    // of the later units of that interface (page lists and their devices'
+    // selection lists) move down by one.
+    void vxOscDropUnitGraphs(const QString &interfaceText, int unitIndex);
+    // Device of an interface text and list index; null when there is none.
+    OscUnitDev *vxOscDeviceAt(const QString &interfaceText, int unitIndex) const;
+
+private:
+    QCPItemText *newValueLabel(QCustomPlot *plot, const QColor &colour);
+    void setLaneData(int graph, const QVector<double> &keys, const QVector<QString> &levels, int laneOfEntry,
+                     int laneNumber, int lanes);
+    // Samples first..end-1 of a device that the live lanes show.
+    void liveWindow(const OscUnitDev *device, int *first, int *end) const;
+    void recountLiveGraphs();
 };
