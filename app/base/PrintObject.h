@@ -12,6 +12,7 @@
 
 class CustomerData;
 class QAbstractItemModel;
+class QTableWidget;
 class QWidget;
 
 class PrintObject
@@ -62,6 +63,13 @@ public:
     QString PebbReportHtml(const CustomerData *customer, const QAbstractItemModel *unitModel, int unitRow,
                            bool withPebbTables, const QAbstractItemModel *pebbNames,
                            const QList<const QAbstractItemModel *> &pebbTables);
+
+    // Comparison report: modeInfo holds the mode, unit and drive version of
+    // each side (mode 1, mode 2, unit 1, unit 2, version 1, version 2); one
+    // row per row of the ten-column result table, or the single identical
+    // row (one cell spanning the table) as fileidtext.
+    QString ComparisonReportHtml(const CustomerData *customer, const QStringList &modeInfo,
+                                 const QTableWidget *table) const;
 
     // --- output ---
     struct PageSetup {
