@@ -133,6 +133,7 @@ TabWidget::TabWidget(QWidget *parent)
 
     createConnectPanel();
     createParameterPage();
+    createComparison();
 
     moAutoScanSettings = new AutoScanSettings(this);
     connect(moAutoScanSettings, &VxDialog::bringAppToForeGround, this, &TabWidget::bringAppToForeGround);

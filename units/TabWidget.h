@@ -16,6 +16,7 @@
 
 class AutoScanSettings;
 class CommSettings;
+class CompareParameters;
 class Connect;
 class ControlBox;
 class ControlModule;
@@ -27,6 +28,7 @@ class OscilloscopeWidget;
 class Parameters;
 class Preferences;
 class QHBoxLayout;
+class TreeItem;
 class TreeModel;
 class Ui_TabWidget;
 class UnitTreeFrame;
@@ -321,4 +323,41 @@ private:
     Ui_TabWidget *m_form = nullptr;
     PendingAdd pendingAdd;
     quint16 addTcpPort = 502;
+
+    // Parameter comparison.
+public:
+    CompareParameters *moCompareParameters = nullptr;
+
+public slots:
+    void vxUISlotShowComparePrmScreen();
+    void vxUISlotParamCompareMode1ComboChanged();
+    void vxUISlotParamCompareMode2ComboChanged();
+    void vxUISlotParamCompareClicked();
+    // Differing pairs of the two models' editable parameters, flat (first,
+    // partner, ...); the lists come back with the unpaired items.
+    QList<TreeItem *> CompareDriveParam(TreeModel *first, TreeModel *second, QList<TreeItem *> &firstOnly,
+                                        QList<TreeItem *> &secondOnly);
+
+private:
+    // A Unit combo entry: the unit it names, kept by identity (a linked unit
+    // by its record, a file unit by its model) so that a unit added or
+    // removed while the dialog is open never puts another unit under the
+    // caption.
+    struct CompareChoice
+    {
+        UnitInfo unit;
+        QPointer<TreeModel> model;
+    };
+    struct CompareSide
+    {
+        TreeModel *model = nullptr;
+        QString version;
+        QString caption;
+    };
+    void createComparison();
+    // side 0 the first Unit combo, 1 the second.
+    void fillCompareUnitCombo(int side);
+    bool resolveCompareSide(int side, CompareSide &out) const;
+    void compareFallback();
+    QList<CompareChoice> compareChoices[2];
 };

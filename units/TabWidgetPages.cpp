@@ -31,10 +31,6 @@ bool TabWidget::pageButtonEnabled(int) const
     return false;
 }
 
-void TabWidget::raiseComparison()
-{
-}
-
 void TabWidget::markPanelUsed(ControlModule *module)
 {
 #ifdef VELKOR_HAS_CONTROL_MODULE
