@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers of the comparison tests: small parameter trees written from item
-// specs, the bundled sample files, and the rows of a comparison result.
+// Helpers of the comparison tests: small parameter trees written from short
+// item descriptions, the bundled sample files, and the rows of a comparison.
 
 #include "ParameterCompare.h"
 #include "TreeItem.h"
@@ -29,11 +29,11 @@ inline QStringList titles()
             QStringLiteral("D")};
 }
 
-// One parameter per spec, under one menu row: "<menu> [ro] [X=display|raw ...]".
+// One parameter per entry, under one menu row: "<menu> [ro] [X=display|raw ...]".
 // The menu "-" is an empty menu code, "ro" makes the parameter read-only,
 // X is a set letter, "_" in a value a blank. Sets not named hold display "1"
 // and raw "1".
-inline std::unique_ptr<TreeModel> model(const QTemporaryDir &dir, const QString &name, const QStringList &specs)
+inline std::unique_ptr<TreeModel> model(const QTemporaryDir &dir, const QString &name, const QStringList &entries)
 {
     QStringList lines = {QStringLiteral("[TRIP MESSAGES];;;"), QStringLiteral("Language;Spare;Texts;"),
                          QStringLiteral("*English;;T0;T1"), QStringLiteral("[TRIP MESSAGES]END;;;"),
@@ -44,8 +44,8 @@ inline std::unique_ptr<TreeModel> model(const QTemporaryDir &dir, const QString 
     lines << title.join(QLatin1Char(';'));
     lines << QStringLiteral(";9;1;M;0;x;;;;;;;;;;;;;;E;;;;;;N;") << QStringLiteral("*English;Menu");
     int reg = 40001;
-    for (const QString &spec : specs) {
-        const QStringList tokens = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &entry : entries) {
+        const QStringList tokens = entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QString menu = tokens.value(0) == QLatin1String("-") ? QString() : tokens.value(0);
         const QString write = tokens.contains(QStringLiteral("ro")) ? QStringLiteral("0") : QStringLiteral("1");
         lines << QStringLiteral("%1;%2;2;0;%3;x;0;100000;1;1;1;1;;;;;;;;U_Int;;;N;;;N;").arg(reg++).arg(menu, write);
@@ -62,15 +62,15 @@ inline std::unique_ptr<TreeModel> model(const QTemporaryDir &dir, const QString 
     auto m = std::make_unique<TreeModel>(titles(), path, 0, QStringLiteral("10"), QStringLiteral("4000"), true);
     // Parameters in file order: the menu row's children.
     TreeItem *menuRow = m->root()->child(0);
-    if (!menuRow || menuRow->childCount() != specs.size())
+    if (!menuRow || menuRow->childCount() != entries.size())
         return nullptr;
-    for (int i = 0; i < specs.size(); ++i) {
+    for (int i = 0; i < entries.size(); ++i) {
         TreeItem *item = menuRow->child(i);
         for (int set = 0; set < 4; ++set) {
             item->setData(QStringLiteral("1"), TreeModel::SetAColumn + set);
             item->setData(QStringLiteral("1"), TreeModel::FormatAColumn + set);
         }
-        const QStringList tokens = specs.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList tokens = entries.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString &token : tokens) {
             static const QRegularExpression setValue(QStringLiteral("^([A-D])=([^|]*)\\|(.*)$"));
             const QRegularExpressionMatch match = setValue.match(token);
