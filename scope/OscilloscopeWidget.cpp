@@ -5,6 +5,7 @@
 
 #include "OscilloscopeForm.h"
 #include "PlotAdapter.h"
+#include "TriggerStatus.h"
 #include "VXButton.h"
 #include "VelkorResources.h"
 #include "VxClock.h"
@@ -639,6 +640,7 @@ void OscilloscopeWidget::vxOscCreateLegendsAndConnect()
     connect(ui->speedComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &W::vxUISlotSpeedComboChanged);
     connect(mpSettingsBtn, &QPushButton::clicked, this, &W::vxUISlotOsciSettingsClicked);
+    vxOscConnectTrigger();
     triggerStatus = 1;
     ui->Triggerstatuslabel->setText(triggerStatusText(triggerStatus));
     connect(mpPebbBtn, &QPushButton::released, this, &W::vxUISLotOpenParameterLabelReleased);
@@ -937,13 +939,7 @@ QString OscilloscopeWidget::vxOscFormatValueWithPrefix(QString unit, QString val
 
 QString OscilloscopeWidget::triggerStatusText(int status)
 {
-    switch (status) {
-    case 0: return tr("Configured");
-    case 2: return tr("Waiting...");
-    case 3: return tr("Running...");
-    case 4: return tr("Completed");
-    default: return tr("Not Active");
-    }
+    return TriggerStatus::text(status);
 }
 
 void OscilloscopeWidget::onLangTranslation(int)

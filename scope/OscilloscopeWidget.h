@@ -241,10 +241,12 @@ public slots:
     void SaveRecinTempFile();
     // Final save: the working file under path with the comment; true when written.
     bool saveRecording(const QString &path, const QString &comment);
-    // Arms the last confirmed trigger in its unit for a recording start; false
-    // with the reason when nothing could be armed.
+    // Arms the last confirmed trigger in its unit for a recording start and
+    // shows "Waiting..."; false with the reason when nothing could be armed
+    // (an empty reason when no trigger is chosen), the status then unchanged.
     bool armConfirmedTrigger(QString *whyNot);
-    // Ends the armed trigger at a recording stop.
+    // Ends the armed trigger at a recording stop: the unit stops, the lamp
+    // turns grey, "Completed" or "Configured". Nothing when none was armed.
     void disarmTrigger();
     // Opens the save dialog for the recording just stopped.
     void vxUISlotSaveBtnClicked();
@@ -329,4 +331,45 @@ private:
     // Samples first..end-1 of a device that the live lanes show.
     void liveWindow(const OscUnitDev *device, int *first, int *end) const;
     void recountLiveGraphs();
+
+    // Trigger dialogs, signal lists, status and lamp.
+public:
+    class TriggerSettings *triggerSettings = nullptr;
+    // Row of each signal offered in the last filled trigger signal list, and
+    // each offered row's kind (0 analog, 1 digital).
+    QStringList triggerSignalRows;
+    QMap<int, int> triggerSignalKinds;
+    // The unit armed for the running recording; null when none is.
+    QPointer<OscUnitDev> armedTriggerUnit;
+
+public slots:
+    void vxUISlotChangeTriggerstatus(int status);
+    // Capture start and end of the armed unit (also called directly). The
+    // page connects the armed unit itself when it arms it, so reports that
+    // reach these slots straight from a unit device are not counted.
+    void vxUISlotAlertTriggerstart();
+    void vxUISlotAlertTriggerstop();
+    void startflash();
+    void vxUISlotTriggerClicked();
+    void vxUISlotTriggerClickedPressed();
+    void vxUISlotTriggerClickedReleased();
+    void vxUISlotFillSignalInfo();
+    void UpdateModeInfo(int mode);
+    void UpdateUnitInfo(int unit);
+    void UpdateModeInfo1(int mode);
+    void UpdateUnitInfo1(int unit);
+
+private:
+    void vxOscConnectTrigger();
+    const QList<OscUnitDev *> &triggerUnits(int iface) const;
+    QStandardItemModel *triggerTree(int iface) const;
+    void clearTriggerSignals(class TriggerDialog *dialog);
+    void fillTriggerUnits(class TriggerDialog *dialog, int iface);
+    // False when a row failed the validity test: the lists are then empty.
+    bool fillTriggerSignals(class TriggerDialog *dialog, int iface, int unit, bool checkRows);
+    void updateTriggerMode(class TriggerDialog *dialog, int mode);
+    void updateTriggerUnit(class TriggerDialog *dialog, int unit);
+    void dropArmedTrigger();
+    // Receiver of the armed unit's reports; deleting it drops reports still queued.
+    QObject *armedTriggerReports = nullptr;
 };

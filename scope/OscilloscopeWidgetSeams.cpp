@@ -19,13 +19,4 @@ bool OscilloscopeWidget::saveRecording(const QString &, const QString &)
     return false;
 }
 
-bool OscilloscopeWidget::armConfirmedTrigger(QString *whyNot)
-{
-    if (whyNot)
-        *whyNot = tr("No trigger configured");
-    return false;
-}
-
-void OscilloscopeWidget::disarmTrigger() {}
-
 void OscilloscopeWidget::vxUISlotSaveBtnClicked() {}
