@@ -29,6 +29,7 @@ OscUnitDev::OscUnitDev(const QStringList &unitInfo, int unitNumber, int language
 OscUnitDev::~OscUnitDev()
 {
     qDebug() << " <--- OscUnitDev::~OscUnitDev";
+    stopCaptureWriter();
     vxOscClearData();
     clearPebbLists();
     qDebug() << " --- >OscUnitDev::~OscUnitDev";

@@ -16,8 +16,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QWaitCondition>
 
 #include <atomic>
+#include <thread>
 
 class QTextStream;
 
@@ -135,6 +137,9 @@ public:
     // Ends the trigger of the recording; a running window is dropped: no
     // file and no trigger signal follows the call.
     void stopTrigger();
+    // Waits until every capture handed to the device's writer thread is
+    // written or dropped.
+    void waitForTriggerWrites();
     OscTriggerConfig triggerConfig() const;
     OscTriggerState triggerState() const;
     void setTriggerArmed(bool armed);
@@ -324,6 +329,21 @@ private:
         quint64 epoch = 0;
         OscCapture capture;
     } triggerPending;
+    // Writer thread of finished captures: the sampling pass only copies the
+    // window; formatting and the file commit happen here.
+    void writeCapture(const PendingTrigger &work);
+    void runCaptureWriter();
+    void stopCaptureWriter();
+    QMutex writerLock;
+    QWaitCondition writerWake;
+    QWaitCondition writerIdle;
+    QList<PendingTrigger> writerQueue;
+    bool writerBusy = false;
+    bool writerQuit = false;
+    std::thread captureWriter;
+    // A capture handed to the writer and not yet written (under lock): the
+    // trigger takes no step until the writer has settled the series.
+    bool captureInWriter = false;
 
     std::atomic<ulong> intervalMs{0};
     std::atomic<int> responseTimeMs{0};

@@ -1,5 +1,5 @@
 // Oscilloscope device: the trigger's hand-over and stop, its step in the
-// sampling pass, and the capture file written after the pass.
+// sampling pass, and the capture file, written by the device's writer thread.
 #include "OscUnitDev.h"
 
 #include "OscTrigger.h"
@@ -27,6 +27,7 @@ bool OscUnitDev::setTriggerConfig(const OscTriggerConfig &config)
     triggerNow.triggerRunning = false;
     triggerNow.triggerWaiting = fits;
     triggerNow.captureStartMonoMs = VxClock::monotonicMs();
+    captureInWriter = false;
     return fits;
 }
 
@@ -40,10 +41,22 @@ void OscUnitDev::stopTrigger()
     triggerNow.triggerWaiting = false;
     triggerNow.triggerRunning = false;
     triggerNow.triggerArmed = false;
+    captureInWriter = false;
+    QMutexLocker writer(&writerLock);
+    writerQueue.clear();
+}
+
+void OscUnitDev::waitForTriggerWrites()
+{
+    QMutexLocker writer(&writerLock);
+    while (!writerQueue.isEmpty() || writerBusy)
+        writerIdle.wait(&writerLock);
 }
 
 void OscUnitDev::triggerStep(qint64 wallMs, qint64 monoMs)
 {
+    if (captureInWriter)
+        return;
     const OscTrigger::Outcome outcome =
         OscTrigger::step(trigger, triggerNow, samples, wallMs, monoMs, qint64(intervalMs.load()));
     if (outcome == OscTrigger::Nothing)
@@ -63,6 +76,7 @@ void OscUnitDev::triggerStep(qint64 wallMs, qint64 monoMs)
                              triggerNow.captureEndIndex - triggerNow.captureStartIndex + 1);
     c.comments = triggerComments;
     triggerPending.captureEnded = true;
+    captureInWriter = true;
 }
 
 void OscUnitDev::finishTriggerPass()
@@ -80,7 +94,53 @@ void OscUnitDev::finishTriggerPass()
             emit vxOscTriggerStart();
         return;
     }
+    QMutexLocker writer(&writerLock);
+    writerQueue.append(std::move(work));
+    if (!captureWriter.joinable())
+        captureWriter = std::thread([this] { runCaptureWriter(); });
+    writerWake.wakeOne();
+}
 
+void OscUnitDev::runCaptureWriter()
+{
+    QMutexLocker writer(&writerLock);
+    for (;;) {
+        while (writerQueue.isEmpty() && !writerQuit)
+            writerWake.wait(&writerLock);
+        if (writerQuit)
+            break;
+        const PendingTrigger work = writerQueue.takeFirst();
+        writerBusy = true;
+        writer.unlock();
+        writeCapture(work);
+        writer.relock();
+        writerBusy = false;
+        if (writerQueue.isEmpty())
+            writerIdle.wakeAll();
+    }
+    writerQueue.clear();
+    writerBusy = false;
+    writerIdle.wakeAll();
+}
+
+void OscUnitDev::stopCaptureWriter()
+{
+    {
+        QMutexLocker gate(&triggerGate);
+        QMutexLocker locker(&lock);
+        ++triggerEpoch;   // what is still queued is dropped
+    }
+    {
+        QMutexLocker writer(&writerLock);
+        writerQuit = true;
+        writerWake.wakeAll();
+    }
+    if (captureWriter.joinable())
+        captureWriter.join();
+}
+
+void OscUnitDev::writeCapture(const PendingTrigger &work)
+{
     const QByteArray text = OscTriggerCapture::content(work.capture);
     QMutexLocker gate(&triggerGate);
     {
@@ -92,6 +152,7 @@ void OscUnitDev::finishTriggerPass()
     const qint64 bytes = OscTriggerCapture::save(VxDataPaths::trigger(), work.capture.triggerTime, text, &name);
     {
         QMutexLocker locker(&lock);
+        captureInWriter = false;
         triggerNow.triggerRunning = false;
         triggerNow.triggerWaiting = true;
         if (bytes < 0) {

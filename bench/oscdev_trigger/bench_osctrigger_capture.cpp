@@ -1,5 +1,5 @@
 // One trigger capture of the bundled drive's 20 record words: the sampling
-// pass that ends a capture window (and writes its file) beside a plain pass
+// pass that ends a capture window (its writer thread writes the file) beside a plain pass
 // and beside writing the same bytes with a bare file write, against the
 // 10 ms sampling interval that pass may delay at the most.
 //
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     c.maxTotalDurationMs = 1 << 30;
 
     const int runs = 7;
-    double worstPassMs = 0, bestPassMs = 1e300, plainPassMs = 1e300;
+    double worstPassMs = 0, bestPassMs = 1e300, plainPassMs = 1e300, writtenMs = 0;
     QByteArray fileBytes;
     for (int run = 0; run < runs; ++run) {
         dev.vxOscClearData();
@@ -75,8 +75,10 @@ int main(int argc, char **argv)
         mono += 10;
         QElapsedTimer t;
         t.start();
-        dev.processSample(round(90, window + 1), true);   // ends the window, writes the file
+        dev.processSample(round(90, window + 1), true);   // ends the window, hands it to the writer
         const double ms = t.nsecsElapsed() / 1e6;
+        dev.waitForTriggerWrites();
+        writtenMs = std::max(writtenMs, t.nsecsElapsed() / 1e6);
         worstPassMs = std::max(worstPassMs, ms);
         bestPassMs = std::min(bestPassMs, ms);
         wall += 10;
@@ -94,7 +96,8 @@ int main(int argc, char **argv)
     std::printf("capture of %d samples of %d words, file of %d bytes\n", window + 2, words, int(fileBytes.size()));
     std::printf("bare file write of the same bytes (floor): %8.3f ms\n", bareMs);
     std::printf("plain sampling pass:                       %8.3f ms\n", plainPassMs);
-    std::printf("pass that writes the capture: best %8.3f ms, worst %8.3f ms\n", bestPassMs, worstPassMs);
+    std::printf("pass that ends the capture: best %8.3f ms, worst %8.3f ms\n", bestPassMs, worstPassMs);
+    std::printf("capture written by the writer thread after at most %8.3f ms\n", writtenMs);
     std::printf("longest delay of the sampling round: %.1f %% of the %lu ms interval (target at most 100 %%)\n",
                 worstPassMs * 100.0 / double(intervalMs), intervalMs);
     VxClock::setSource({});

@@ -73,6 +73,8 @@ struct Rig
             dev->processSample(QByteArray(), false);
         else
             dev->processSample(words({quint16(a), quint16(b), quint16(d), quint16(m), quint16(e)}), true);
+        // A finished capture is written by the device's writer thread.
+        dev->waitForTriggerWrites();
         wall += stepMs;
         mono += stepMs;
     }
@@ -126,6 +128,7 @@ private slots:
     void durationLimitFromRecordStart();
     void clockStepDuringWindow();
     void stopDuringWindowWritesNothing();
+    void stopWhileTheWriterHasTheCapture();
     void captureFileContent();
     void descriptionFileName_data();
     void descriptionFileName();
@@ -503,6 +506,31 @@ void TstOscTrigger::stopDuringWindowWritesNothing()
     const OscTriggerState st = rig.dev->triggerState();
     QVERIFY(!st.triggerWaiting && !st.triggerRunning);
     QCOMPARE(rig.dev->triggerConfig().triggerKind, 0);
+}
+
+void TstOscTrigger::stopWhileTheWriterHasTheCapture()
+{
+    // The pass that ends a window only hands it to the writer thread; a stop
+    // right after it leaves things as they stand when the stop returns.
+    for (int round = 0; round < 20; ++round) {
+        Rig rig;
+        QVERIFY(rig.dev->setTriggerConfig(level(2, 5, 5, 300)));
+        QSignalSpy stop(rig.dev.get(), &OscUnitDev::vxOscTriggerStop);
+        for (int i = 0; i < 200; ++i)
+            rig.feed(0);
+        rig.feed(9);
+        for (int i = 0; i < 2; ++i)
+            rig.feed(9);
+        rig.dev->processSample(words({9, 0, 0, 0, 0}), true);   // ends the window
+        rig.dev->stopTrigger();
+        const int stopsAtStop = stop.count();
+        const QStringList filesAtStop = captureFiles(rig.folder());
+        rig.dev->waitForTriggerWrites();
+        QCOMPARE(stop.count(), stopsAtStop);
+        QCOMPARE(captureFiles(rig.folder()), filesAtStop);
+        QCOMPARE(filesAtStop.size(), stopsAtStop);
+        QVERIFY(!rig.dev->triggerState().triggerWaiting);
+    }
 }
 
 void TstOscTrigger::captureFileContent()
