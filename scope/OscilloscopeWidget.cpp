@@ -190,6 +190,7 @@ OscilloscopeWidget::OscilloscopeWidget(CtrlPanelFrame *ctrlPanelFrame, OscUnitTr
     mpLedTimer->setInterval(500);
     mpAutoSaveTimer = new QTimer(this);
     mpAutoSaveTimer->setInterval(30000);
+    connect(mpAutoSaveTimer, &QTimer::timeout, this, &OscilloscopeWidget::SaveRecinTempFile, Qt::UniqueConnection);
     ui->pushButton_o_view->setEnabled(false);
 
     // The trigger area keeps the width the control column leaves beside the

@@ -33,6 +33,8 @@ class QStandardItemModel;
 class QTimer;
 class QTreeView;
 class Ui_OscilloscopeWidget;
+class Loadparameters;
+class QTextStream;
 class VXButton;
 
 class OscilloscopeWidget : public QWidget
@@ -372,4 +374,28 @@ private:
     void dropArmedTrigger();
     // Receiver of the armed unit's reports; deleting it drops reports still queued.
     QObject *armedTriggerReports = nullptr;
+
+    // Recording files: the working file, its saves, the final save and the loader.
+public:
+    // The page's one recording loader, made on first use.
+    Loadparameters *loadparameters();
+    // Date, unit, PEBB and column lines of the working file; decides the
+    // PEBB unit of the recording.
+    void vxOscWriteHeader(QTextStream *stream);
+    bool recordHasPebb = false;
+    QPointer<OscUnitDev> recordPebbUnit;
+
+public slots:
+    // The save: appends what is new to the working file; a final save then
+    // copies it to path (without a comment).
+    void vxUIOpenSaveDialog(QString path, bool isFinal);
+
+private:
+    QList<OscUnitDev *> recordUnits() const;
+    bool appendToWorkingFile();
+    Loadparameters *mpLoadparameters = nullptr;
+    // Recording whose working-file failure has been shown (its units'
+    // recording generations): one box per recording, every failure logged.
+    QVector<quint64> workingFileFailureShownFor;
+    bool workingFileFailureShown = false;
 };

@@ -3,20 +3,4 @@
 
 #include "OscilloscopeWidget.h"
 
-#include "VxDataPaths.h"
-
-#include <QDir>
-
-QString OscilloscopeWidget::workingFilePath()
-{
-    return QDir(VxDataPaths::baseDir()).filePath(QStringLiteral("TEMP.peb"));
-}
-
-void OscilloscopeWidget::SaveRecinTempFile() {}
-
-bool OscilloscopeWidget::saveRecording(const QString &, const QString &)
-{
-    return false;
-}
-
 void OscilloscopeWidget::vxUISlotSaveBtnClicked() {}

@@ -1,0 +1,172 @@
+#pragma once
+
+// Reading a saved recording back: the file from any QIODevice, the drive
+// description files its units name, and the typed stores of its samples.
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+class QIODevice;
+
+// One value column of a unit or PEBB. Analog values are doubles; trip codes,
+// bit texts and other texts are 64-bit cells (see LoadparametersCore.cpp).
+struct RecColumn
+{
+    enum Kind { Analog, Trip, Digital };
+    Kind kind = Analog;
+    QVector<double> numbers;
+    QVector<quint64> cells;
+    QHash<int, qint32> tripAt;   // analog PEBB samples that held a trip code
+    QStringList texts;           // texts that do not pack into a cell
+    QHash<QString, int> textIndex;   // while loading only
+    double minimum = 0.0, maximum = 0.0;
+
+    int size() const { return kind == Analog ? numbers.size() : cells.size(); }
+};
+
+// The samples of one unit or PEBB: times as steps from the first sample.
+struct RecSeries
+{
+    qint64 firstMs = 0;           // first sample, ms since the epoch
+    QVector<qint64> elapsedMs;    // per sample, from the first one
+    QVector<RecColumn> columns;   // one per signal row
+    QByteArray firstClock, lastClock;
+    qint64 previousClock = 0, previousStep = 0;
+};
+
+// A description file as the loader reads it: rows of the current language.
+struct RecDescription
+{
+    QString path;
+    QVector<QStringList> signalRows;            // fields 0..10 of the line, field 11 the text
+    QVector<int> signalLineOfRow;               // index into signalTexts
+    QVector<QVector<QStringList>> signalTexts;  // per signal line: {"*Language", text}
+    QVector<QStringList> blockHeaders;
+    QVector<QStringList> tripRows;              // message lines without their field 1
+};
+
+class LoadparametersCore
+{
+public:
+    // Bounds on what a file may make the loader hold.
+    static constexpr int MaxLineBytes = 1 << 20;
+    static constexpr int MaxUnits = 1024;
+    static constexpr int MaxPebbs = 1024;
+
+    struct Failure
+    {
+        QString text, title;
+    };
+
+    // Finds a description file by its name without ".csv"; empty when none.
+    using Resolver = std::function<QString(const QString &baseName)>;
+    // Bytes of memory the load may still take.
+    using MemoryProbe = std::function<qint64()>;
+
+    LoadparametersCore();
+
+    void setResolver(Resolver resolver) { m_resolver = std::move(resolver); }
+    static void setMemoryProbe(MemoryProbe probe);
+    static qint64 availableMemory();
+
+    // Language whose texts the description readers take (index as the
+    // program numbers them).
+    void setLanguage(int index);
+    int languageIndex() const { return m_languageIndex; }
+    QString language() const { return m_language; }
+
+    // Empties everything a load fills.
+    void clear();
+    // Reads a recording of size bytes from device. loadDate places the
+    // first samples ("M/d/yyyy" of the day of the load).
+    bool load(QIODevice *device, qint64 size, bool isPebbFile, const QDate &loadDate);
+    const Failure &failure() const { return m_failure; }
+
+    // Hand-over lists of the units (name, entries) and of the PEBBs.
+    void recordHandOver(QList<QString> *names, QList<QList<QStringList>> *entries) const;
+    void pebbHandOver(QList<QString> *labels, QStringList *texts, QList<QList<QStringList>> *rows) const;
+
+    // ---- header ----
+    QString recordDate() const { return m_recordDate; }
+    const QVector<QStringList> &unitHeaderLines() const { return m_unitLines; }
+    const QVector<QStringList> &pebbHeaderLines() const { return m_pebbLines; }
+    int pebbUnitIndex() const { return m_pebbUnitIndex; }
+    QString comment() const { return m_comment; }
+    QString startTime() const;
+    QString stopTime() const;
+
+    // ---- units ----
+    int unitCount() const { return m_units.size(); }
+    int signalCount(int unit) const;
+    int sampleCount(int unit) const;
+    const RecDescription *unitDescription(int unit) const;
+    QVariant recordValue(int unit, int signal, int sample) const;
+    double recordTimeKey(int unit, int sample) const;
+    double recordElapsed(int unit, int sample) const;
+    QString recordRangeText(int unit, int signal) const;
+
+    // ---- PEBBs ----
+    int pebbCount() const { return m_pebbs.size(); }
+    int pebbSignalCount() const;
+    int pebbSampleCount(int pebb) const;
+    const RecDescription *pebbDescription() const { return m_pebbDescIndex < 0 ? nullptr : &m_descs.at(m_pebbDescIndex); }
+    QVariant pebbValue(int pebb, int signal, int sample) const;
+    double pebbTimeKey(int pebb, int sample) const;
+    double pebbElapsed(int pebb, int sample) const;
+    QString pebbRangeText(int pebb, int signal) const;
+
+private:
+    bool fail(const QString &text, const QString &title = QString());
+    bool takeLine(QByteArray &line, bool terminated);
+    bool unitLine();
+    bool pebbHeaderLine();
+    bool columnLine();
+    bool dataLine(RecSeries &series, const RecDescription &desc, bool pebb);
+    bool readDescription(const QString &path, bool pebb, int *index);
+    bool readDescriptionLines(QIODevice &file, const QString &path, bool pebb, RecDescription &desc);
+    bool appendTime(RecSeries &series, int field);
+    bool appendValue(RecColumn &column, const QStringList &row, int field, bool pebb);
+    QVariant cellValue(const RecColumn &column, int sample, const RecDescription &desc) const;
+    QString tripText(const RecDescription &desc, qint64 code) const;
+    QString fieldText(int n) const;
+    QString rangeText(const RecColumn &column) const;
+    void handOverEntries(const RecSeries &series, const RecDescription &desc, bool withText,
+                         QList<QStringList> *out) const;
+
+    Resolver m_resolver;
+    int m_languageIndex = 0;
+    QString m_language;
+    QDate m_loadDay;
+    Failure m_failure;
+
+    // Fields of the line being read: byte ranges into m_line.
+    QByteArray m_line;
+    QVector<int> m_starts, m_ends;
+    void split(int maxFields);
+    int fieldCount() const { return m_starts.size(); }
+    bool fieldIs(int n, const char *text) const;
+    bool fieldEmpty(int n) const { return n >= fieldCount() || m_starts.at(n) == m_ends.at(n); }
+
+    QString m_recordDate;
+    QVector<QStringList> m_unitLines;
+    QVector<QStringList> m_pebbLines;
+    QHash<QByteArray, int> m_unitByKey;   // UTF-8 key; the first unit line wins
+    QVector<RecSeries> m_units;
+    QVector<int> m_unitDesc;
+    QVector<RecSeries> m_pebbs;
+    QVector<RecDescription> m_descs;
+    QHash<QString, int> m_descByPath;
+    QString m_pebbCsvPath;
+    int m_pebbDescIndex = -1;
+    qint64 m_pebbUnitNumber = 0;
+    int m_pebbUnitIndex = -1;
+    QString m_comment;
+    bool m_columnSeen = false, m_commentBegun = false, m_firstCommentLine = true, m_isPebbFile = false;
+};
