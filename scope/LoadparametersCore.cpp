@@ -91,6 +91,59 @@ bool readNumber(const char *b, const char *e, double *out)
     return r.ec == std::errc() && r.ptr == e;
 }
 
+// The usual value text of a recording, "-12,345" or "1,5e+06": at most 15
+// digits and a power of ten a double holds exactly, so one multiplication or
+// division rounds correctly. False sends the text to the full reader.
+bool readPlainNumber(const char *b, const char *e, double *out)
+{
+    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = b < e && *b == '-';
+    if (negative)
+        ++b;
+    quint64 mantissa = 0;
+    int significant = 0, scale = 0;
+    bool anyDigit = false, separator = false;
+    for (; b < e; ++b) {
+        const char c = *b;
+        if (c >= '0' && c <= '9') {
+            anyDigit = true;
+            if (mantissa != 0 || c != '0')
+                ++significant;
+            mantissa = mantissa * 10 + quint64(c - '0');
+            if (separator)
+                --scale;
+        } else if ((c == ',' || c == '.') && !separator) {
+            separator = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit || significant > 15)
+        return false;
+    if (b < e) {
+        if (*b != 'e' && *b != 'E')
+            return false;
+        ++b;
+        bool negativeExponent = false;
+        if (b < e && (*b == '+' || *b == '-'))
+            negativeExponent = *b++ == '-';
+        int exponent = 0, exponentDigits = 0;
+        for (; b < e && *b >= '0' && *b <= '9' && exponentDigits < 4; ++b, ++exponentDigits)
+            exponent = exponent * 10 + (*b - '0');
+        if (b != e || exponentDigits == 0)
+            return false;
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    if (scale < -22 || scale > 22)
+        return false;
+    const double m = double(mantissa);
+    *out = scale < 0 ? m / powers[-scale] : m * powers[scale];
+    if (negative)
+        *out = -*out;
+    return true;
+}
+
 // A decimal integer; ok false when the text is not one or does not fit.
 qint64 readInteger(const char *b, const char *e, bool *ok)
 {
@@ -206,6 +259,8 @@ void LoadparametersCore::clear()
     m_pebbUnitIndex = -1;
     m_comment.clear();
     m_columnSeen = m_commentBegun = m_isPebbFile = false;
+    m_lastKey.clear();
+    m_lastUnit = -1;
     m_firstCommentLine = true;
 }
 
@@ -264,17 +319,18 @@ bool LoadparametersCore::load(QIODevice *device, qint64 size, bool isPebbFile, c
         return fail(tr("Not enough memory to load this file"));
 
     RecLineReader reader(device, MaxLineBytes);
-    QByteArray line;
+    const char *data = nullptr;
+    int length = 0;
     bool terminated = false;
     bool first = true;
     while (true) {
-        const RecLineReader::Result r = reader.next(&line, &terminated);
+        const RecLineReader::Result r = reader.next(&data, &length, &terminated);
         if (r == RecLineReader::End)
             break;
         if (r == RecLineReader::TooLong)
             return fail(tr("Invalid Rec file"));
         if (first) {
-            m_line = RecLineReader::toUtf8(line, true);
+            m_line = RecLineReader::toUtf8(QByteArray(data, length), true);
             split(2);
             m_recordDate = fieldText(0).remove(QLatin1Char(','));
             first = false;
@@ -283,7 +339,13 @@ bool LoadparametersCore::load(QIODevice *device, qint64 size, bool isPebbFile, c
         // A save cut short leaves its last data line without a line end.
         if (!terminated && !m_commentBegun)
             break;
-        if (!takeLine(line, terminated))
+        if (RecLineReader::isAscii(data, length)) {
+            m_line.resize(length);
+            std::memcpy(m_line.data(), data, size_t(length));
+        } else {
+            m_line = RecLineReader::toUtf8(QByteArray(data, length), false);
+        }
+        if (!takeLine())
             return false;
     }
     if (first)
@@ -308,10 +370,8 @@ bool LoadparametersCore::load(QIODevice *device, qint64 size, bool isPebbFile, c
     return true;
 }
 
-bool LoadparametersCore::takeLine(QByteArray &raw, bool terminated)
+bool LoadparametersCore::takeLine()
 {
-    Q_UNUSED(terminated)
-    m_line = RecLineReader::toUtf8(raw, false);
     const bool hasSeparator = m_line.contains(';');
     if (!hasSeparator && !m_columnSeen)
         return fail(tr("Invalid Rec file"));
@@ -368,8 +428,14 @@ bool LoadparametersCore::takeLine(QByteArray &raw, bool terminated)
     if (!m_columnSeen)
         return unitLine();
 
-    const QByteArray key = m_line.mid(m_starts.at(1), m_ends.at(1) - m_starts.at(1));
-    const int unit = m_unitByKey.value(key, -1);
+    // Lines of one unit come in runs: the unit of the line before is tried first.
+    const char *key = m_line.constData() + m_starts.at(1);
+    const int keySize = m_ends.at(1) - m_starts.at(1);
+    int unit = m_lastUnit;
+    if (unit < 0 || m_lastKey.size() != keySize || std::memcmp(m_lastKey.constData(), key, size_t(keySize)) != 0) {
+        m_lastKey = QByteArray(key, keySize);
+        unit = m_lastUnit = m_unitByKey.value(m_lastKey, -1);
+    }
     if (unit < 0)
         return fail(tr("Invalid Rec file"));
     return dataLine(m_units[unit], m_descs.at(m_unitDesc.at(unit)), false);
@@ -532,7 +598,8 @@ bool LoadparametersCore::appendTime(RecSeries &series, int field)
         series.elapsedMs.append(series.elapsedMs.last() + step);
     }
     series.previousClock = t;
-    series.lastClock = QByteArray(b, int(e - b));
+    series.lastClock.resize(int(e - b));
+    std::memcpy(series.lastClock.data(), b, size_t(e - b));
     return true;
 }
 
@@ -541,6 +608,17 @@ bool LoadparametersCore::appendValue(RecColumn &column, const QStringList &row, 
     Q_UNUSED(row)
     const char *b = m_line.constData() + m_starts.at(field);
     const char *e = m_line.constData() + m_ends.at(field);
+    if (column.kind == RecColumn::Analog) {
+        double v = 0.0;
+        if (readPlainNumber(b, e, &v)) {
+            column.numbers.append(v);
+            if (v < column.minimum)
+                column.minimum = v;
+            else if (v > column.maximum)
+                column.maximum = v;
+            return true;
+        }
+    }
     const bool hasComma = std::memchr(b, ',', size_t(e - b)) != nullptr;
     const char *colon = static_cast<const char *>(std::memchr(b, ':', size_t(e - b)));
 
@@ -580,9 +658,16 @@ bool LoadparametersCore::appendValue(RecColumn &column, const QStringList &row, 
         double v = 0.0;
         bool ok;
         if (hasComma) {
-            QByteArray dotted(b, int(e - b));
-            dotted.replace(',', '.');
-            ok = readNumber(dotted.constData(), dotted.constData() + dotted.size(), &v);
+            char local[64];
+            QByteArray heap;
+            char *dotted = local;
+            if (e - b > qint64(sizeof local)) {
+                heap.resize(int(e - b));
+                dotted = heap.data();
+            }
+            for (const char *p = b; p < e; ++p)
+                dotted[p - b] = *p == ',' ? '.' : *p;
+            ok = readNumber(dotted, dotted + (e - b), &v);
         } else {
             ok = readNumber(b, e, &v);
         }

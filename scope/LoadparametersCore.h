@@ -15,14 +15,77 @@
 
 class QIODevice;
 
+// A column of values in blocks of 16384: growing it never copies what it
+// holds; the first block grows as a vector, so a short column stays small.
+template <typename T>
+class RecChunks
+{
+public:
+    static constexpr int Shift = 14;
+    static constexpr int Block = 1 << Shift;
+
+    RecChunks() = default;
+    RecChunks(const RecChunks &other) { *this = other; }
+    RecChunks &operator=(const RecChunks &other)
+    {
+        // The copy writes into blocks of its own.
+        m_blocks = other.m_blocks;
+        m_fill = other.m_fill;
+        m_capacity = other.m_capacity;
+        m_size = other.m_size;
+        m_current = m_blocks.isEmpty() ? nullptr : m_blocks.last().data();
+        return *this;
+    }
+
+    void append(T value)
+    {
+        if (m_fill == m_capacity)
+            grow();
+        m_current[m_fill++] = value;
+        ++m_size;
+    }
+    int size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const T &at(int i) const { return m_blocks.at(i >> Shift).at(i & (Block - 1)); }
+    const T &last() const { return at(m_size - 1); }
+    // Gives back the unused end of the last block.
+    void squeeze()
+    {
+        if (m_blocks.isEmpty())
+            return;
+        m_blocks.last().resize(m_fill);
+        m_blocks.last().squeeze();
+        m_current = m_blocks.last().data();
+        m_capacity = m_fill;
+    }
+
+private:
+    void grow()
+    {
+        if (m_blocks.isEmpty() || m_capacity == Block) {
+            m_blocks.append(QVector<T>());
+            m_fill = 0;
+            m_capacity = m_blocks.size() > 1 ? Block : 16;
+        } else {
+            m_capacity = qMin(Block, qMax(16, m_capacity * 2));
+        }
+        m_blocks.last().resize(m_capacity);
+        m_current = m_blocks.last().data();
+    }
+
+    QVector<QVector<T>> m_blocks;
+    T *m_current = nullptr;
+    int m_fill = 0, m_capacity = 0, m_size = 0;
+};
+
 // One value column of a unit or PEBB. Analog values are doubles; trip codes,
 // bit texts and other texts are 64-bit cells (see LoadparametersCore.cpp).
 struct RecColumn
 {
     enum Kind { Analog, Trip, Digital };
     Kind kind = Analog;
-    QVector<double> numbers;
-    QVector<quint64> cells;
+    RecChunks<double> numbers;
+    RecChunks<quint64> cells;
     QHash<int, qint32> tripAt;   // analog PEBB samples that held a trip code
     QStringList texts;           // texts that do not pack into a cell
     QHash<QString, int> textIndex;   // while loading only
@@ -35,7 +98,7 @@ struct RecColumn
 struct RecSeries
 {
     qint64 firstMs = 0;           // first sample, ms since the epoch
-    QVector<qint64> elapsedMs;    // per sample, from the first one
+    RecChunks<qint64> elapsedMs;  // per sample, from the first one
     QVector<RecColumn> columns;   // one per signal row
     QByteArray firstClock, lastClock;
     qint64 previousClock = 0, previousStep = 0;
@@ -124,7 +187,7 @@ public:
 
 private:
     bool fail(const QString &text, const QString &title = QString());
-    bool takeLine(QByteArray &line, bool terminated);
+    bool takeLine();
     bool unitLine();
     bool pebbHeaderLine();
     bool columnLine();
@@ -158,6 +221,8 @@ private:
     QVector<QStringList> m_unitLines;
     QVector<QStringList> m_pebbLines;
     QHash<QByteArray, int> m_unitByKey;   // UTF-8 key; the first unit line wins
+    QByteArray m_lastKey;
+    int m_lastUnit = -1;
     QVector<RecSeries> m_units;
     QVector<int> m_unitDesc;
     QVector<RecSeries> m_pebbs;

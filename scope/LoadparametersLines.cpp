@@ -17,19 +17,21 @@ RecLineReader::RecLineReader(QIODevice *device, int maxLineBytes)
 {
 }
 
-RecLineReader::Result RecLineReader::next(QByteArray *line, bool *terminated)
+RecLineReader::Result RecLineReader::next(const char **data, int *size, bool *terminated)
 {
     while (true) {
         const int left = m_buffer.size() - m_pos;
-        const void *hit = left > 0 ? std::memchr(m_buffer.constData() + m_pos, '\n', size_t(left)) : nullptr;
+        const char *start = m_buffer.constData() + m_pos;
+        const void *hit = left > 0 ? std::memchr(start, '\n', size_t(left)) : nullptr;
         if (hit) {
             const int end = int(static_cast<const char *>(hit) - m_buffer.constData());
-            if (end - m_pos > m_max + 1)
-                return TooLong;
             int len = end - m_pos;
-            if (len > 0 && m_buffer.at(end - 1) == '\r')
+            if (len > m_max + 1)
+                return TooLong;
+            if (len > 0 && start[len - 1] == '\r')
                 --len;
-            *line = QByteArray(m_buffer.constData() + m_pos, len);
+            *data = start;
+            *size = len;
             *terminated = true;
             m_pos = end + 1;
             return Line;
@@ -39,21 +41,42 @@ RecLineReader::Result RecLineReader::next(QByteArray *line, bool *terminated)
         if (m_eof) {
             if (left <= 0)
                 return End;
-            *line = QByteArray(m_buffer.constData() + m_pos, left);
-            if (line->endsWith('\r'))
-                line->chop(1);
+            int len = left;
+            if (start[len - 1] == '\r')
+                --len;
+            *data = start;
+            *size = len;
             *terminated = false;
             m_pos = m_buffer.size();
             return Line;
         }
         m_buffer.remove(0, m_pos);
         m_pos = 0;
-        const QByteArray chunk = m_device->read(kChunk);
-        if (chunk.isEmpty())
+        const int kept = m_buffer.size();
+        m_buffer.resize(kept + kChunk);
+        const qint64 got = m_device->read(m_buffer.data() + kept, kChunk);
+        m_buffer.resize(kept + int(qMax<qint64>(0, got)));
+        if (got <= 0)
             m_eof = true;
-        else
-            m_buffer.append(chunk);
     }
+}
+
+RecLineReader::Result RecLineReader::next(QByteArray *line, bool *terminated)
+{
+    const char *data = nullptr;
+    int size = 0;
+    const Result r = next(&data, &size, terminated);
+    if (r == Line)
+        *line = QByteArray(data, size);
+    return r;
+}
+
+bool RecLineReader::isAscii(const char *data, int size)
+{
+    for (int i = 0; i < size; ++i)
+        if (uchar(data[i]) >= 0x80)
+            return false;
+    return true;
 }
 
 QByteArray RecLineReader::toUtf8(const QByteArray &line, bool first)
@@ -61,14 +84,7 @@ QByteArray RecLineReader::toUtf8(const QByteArray &line, bool first)
     QByteArray bytes = line;
     if (first && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    bool ascii = true;
-    for (const char c : qAsConst(bytes)) {
-        if (uchar(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii)
+    if (isAscii(bytes.constData(), bytes.size()))
         return bytes;
     QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
     static QTextCodec *const utf8 = QTextCodec::codecForName("UTF-8");

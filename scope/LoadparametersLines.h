@@ -14,12 +14,14 @@ public:
 
     RecLineReader(QIODevice *device, int maxLineBytes);
     // The next line without its line end; terminated is false for a last
-    // line that has none.
+    // line that has none. The bytes stay valid until the next call.
+    Result next(const char **data, int *size, bool *terminated);
     Result next(QByteArray *line, bool *terminated);
 
     // The line as UTF-8: kept when it is valid UTF-8, else read as
     // Windows-1252 (files of older versions). first drops a byte-order mark.
     static QByteArray toUtf8(const QByteArray &line, bool first);
+    static bool isAscii(const char *data, int size);
 
 private:
     QIODevice *m_device;
