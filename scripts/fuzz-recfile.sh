@@ -32,4 +32,4 @@ fi
 cd "$BUILD"
 # shellcheck disable=SC2086
 ./fuzz_recfile -max_total_time="$SECONDS_TO_RUN" $PARALLEL -max_len=262144 -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix=./recfile_ "$CORPUS"
+  -artifact_prefix=./recfile_ corpus_recfile
