@@ -34,8 +34,21 @@ QString OscilloscopeWidget::workingFilePath()
 
 Loadparameters *OscilloscopeWidget::loadparameters()
 {
-    if (!mpLoadparameters)
+    if (!mpLoadparameters) {
         mpLoadparameters = new Loadparameters(this);
+        // The digital lanes of a loaded recording come from its stores.
+        if (!fileDigitalCurve) {
+            fileDigitalCurve = [this](int unit, int signal, QVector<double> &timeKeys, QVector<double> &keys,
+                                      QVector<QString> &levels) {
+                const LoadparametersCore &d = mpLoadparameters->data();
+                for (int s = 0; s < d.sampleCount(unit); ++s) {
+                    timeKeys.append(d.recordTimeKey(unit, s));
+                    keys.append(d.recordElapsed(unit, s));
+                    levels.append(d.recordValue(unit, signal, s).toString());
+                }
+            };
+        }
+    }
     return mpLoadparameters;
 }
 
