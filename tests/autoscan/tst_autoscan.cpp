@@ -348,8 +348,8 @@ void TstAutoScan::brokenDescriptionFileKeepsTheOthers()
     QVERIFY(!requestsSince(mark).filter(" id=3 ").isEmpty());
     const QStringList links = logLines().filter("device link established");
     QCOMPARE(links.size(), 2);
-    QVERIFY(links.at(0).startsWith("1\t"));
-    QVERIFY(links.at(1).startsWith("3\t"));
+    QVERIFY2(links.at(0).contains("\t   1\t"), qPrintable(links.at(0)));
+    QVERIFY2(links.at(1).contains("\t   3\t"), qPrintable(links.at(1)));
 }
 
 void TstAutoScan::loadAllAndRename()
@@ -381,13 +381,17 @@ void TstAutoScan::loadAllAndRename()
         const UnitInfo info = m_tab->unitInfoList(e.iface).at(0);
         const QString base = unitDisplayName(info);
         if (e.name.isEmpty()) {
+            // Its silence marked it disconnected; it stays listed.
             QVERIFY(info.value(UnitInfoDisplayName).startsWith(base));
             QVERIFY(!info.value(UnitInfoDisplayName).contains("PUMP"));
+            QCOMPARE(info.value(UnitInfoLinkStatus), QString("disconnect"));
         } else {
             QCOMPARE(info.value(UnitInfoDisplayName), base + " : " + e.name);
+            checkUnit(e.iface, 0);
         }
-        checkUnit(e.iface, 0);
     }
+    QString why;
+    QVERIFY2(m_tab->unitListsAligned(&why), qPrintable(why));
     // The last unit becomes the current one.
     QCOMPARE(m_tab->selectedUnitInfo, m_tab->tcpIpUnitInfoList.at(0));
     QCOMPARE(m_tab->moParameters->treeModel(), m_tab->treeModelAt({TabWidget::TCPIP, 0}));
