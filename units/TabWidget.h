@@ -405,6 +405,8 @@ private:
     void stopPoller(QPointer<importfileThread> &poller);
     void finishScan(importfileThread *worker);
     void adoptScannedUnits();
+    // Every listed master once, in the order of the interfaces.
+    QList<VxCommModbusMaster *> listedMasters() const;
 
     MotorQuestion motorQuestion = MotorQuestion::NotAsked;
     QPointer<importfileThread> scanWorker;

@@ -241,14 +241,11 @@ void TabWidget::adoptScannedUnits()
     scanMastersPending.clear();
 
     // Masters that no unit kept: every unit of theirs was refused.
+    const QList<VxCommModbusMaster *> held = listedMasters();
     QList<VxCommModbusMaster *> unused;
-    for (VxCommModbusMaster *m : masters) {
-        bool held = false;
-        for (const InterfaceUnits &u : units)
-            held = held || u.commModList.contains(m);
-        if (m && !held && !unused.contains(m))
+    for (VxCommModbusMaster *m : masters)
+        if (m && !held.contains(m) && !unused.contains(m))
             unused << m;
-    }
     for (VxCommModbusMaster *m : qAsConst(unused)) {
         m->VxCommCloseChannel();
         delete m;

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -345,18 +344,22 @@ void TabWidget::WaitForAllThreadClose()
     }
 }
 
+QList<VxCommModbusMaster *> TabWidget::listedMasters() const
+{
+    QList<VxCommModbusMaster *> out;
+    for (const InterfaceUnits &u : units)
+        for (VxCommModbusMaster *m : u.commModList)
+            if (m && !out.contains(m))
+                out << m;
+    return out;
+}
+
 void TabWidget::closeAllPorts()
 {
-    QSet<VxCommModbusMaster *> done;
-    for (const InterfaceUnits &u : units) {
-        for (VxCommModbusMaster *m : u.commModList) {
-            if (!m || done.contains(m))
-                continue;
-            done.insert(m);
-            m->VxCommLock();
-            m->VxCommCloseChannel();
-            m->VxCommUnlock();
-        }
+    for (VxCommModbusMaster *m : listedMasters()) {
+        m->VxCommLock();
+        m->VxCommCloseChannel();
+        m->VxCommUnlock();
     }
 }
 

@@ -239,6 +239,10 @@ void TstAutoScan::scanEveryInterface()
         for (int i = 0; i < m_tab->unitCount(iface); ++i)
             masters.insert(m_tab->masterAt({iface, i}));
     QCOMPARE(masters.size(), 5);
+    // The shared master reports to the alert list once, not once per unit.
+    emit m_tab->rs485commModList.at(0)->VxCommHealthOfUnitToUI(UnitHealthError, 2, VxCommRS485, m_sim.linePty(),
+                                                                "one report", {}, {});
+    QCOMPARE(logLines().filter("one report").size(), 1);
     // The prober no longer holds what the controller owns.
     QVERIFY(m_tab->moDeviceStatus->VxCommCommList().isEmpty());
     QVERIFY(m_tab->moDeviceStatus->VxCommUnitInfoList().isEmpty());
