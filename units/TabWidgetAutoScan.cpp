@@ -161,8 +161,14 @@ void TabWidget::vxUISlotForScanningWindow()
 
 void TabWidget::vxAllConnectedUnitsInfo()
 {
-    // Only the report of the scan that runs now.
-    finishScan(qobject_cast<importfileThread *>(sender()));
+    auto *worker = qobject_cast<importfileThread *>(sender());
+    // Called directly while no scan runs: the prober's lists as they stand.
+    if (!worker && !scanWorker) {
+        adoptScannedUnits();
+        return;
+    }
+    // Otherwise only the report of the scan that runs now.
+    finishScan(worker);
 }
 
 void TabWidget::finishScan(importfileThread *worker)

@@ -80,6 +80,7 @@ private slots:
     void refusedScans();
     void cancelKeepsWhatWasFound();
     void brokenDescriptionFileKeepsTheOthers();
+    void badRecordsAreSkipped();
     void loadAllAndRename();
     void escapeDuringLoad();
 
@@ -354,6 +355,33 @@ void TstAutoScan::brokenDescriptionFileKeepsTheOthers()
     QCOMPARE(links.size(), 2);
     QVERIFY2(links.at(0).contains("\t   1\t"), qPrintable(links.at(0)));
     QVERIFY2(links.at(1).contains("\t   3\t"), qPrintable(links.at(1)));
+}
+
+void TstAutoScan::badRecordsAreSkipped()
+{
+    // A real result of the prober, with records beside it that name no
+    // master of the scan or no interface.
+    vxCommDeviceStatus *prober = m_tab->moDeviceStatus;
+    const rs232InfoForAutoScan rs232{{m_sim.unit(1).pty}, "19200", "N,8,1", {"1"}};
+    QList<UnitInfo> found;
+    const QList<VxCommModbusMaster *> masters = prober->VxCommAutoScan(&rs232, nullptr, nullptr, found);
+    QCOMPARE(found.size(), 1);
+    UnitInfo pastTheMasters = found.first();
+    pastTheMasters[UnitInfoMasterIndex] = "3";
+    UnitInfo notANumber = found.first();
+    notANumber[UnitInfoMasterIndex] = "x";
+    UnitInfo otherInterface = found.first();
+    otherInterface[UnitInfoInterface] = "RS-232";
+    prober->VxCommSetScanResult({pastTheMasters, notANumber, otherInterface, found.first()}, masters);
+
+    m_tab->vxAllConnectedUnitsInfo();
+    QCOMPARE(m_tab->unitCount(TabWidget::RS232), 1);
+    QString why;
+    QVERIFY2(m_tab->unitListsAligned(&why), qPrintable(why));
+    checkUnit(TabWidget::RS232, 0);
+    QCOMPARE(m_tab->rs232commModList.at(0), masters.first());
+    QCOMPARE(logLines().filter("device link established").size(), 1);
+    QVERIFY(prober->VxCommCommList().isEmpty());
 }
 
 void TstAutoScan::loadAllAndRename()
