@@ -181,6 +181,7 @@ TabWidget::TabWidget(QWidget *parent)
         w->setEnabled(false);
 
     connectPages();
+    connectRemoveAndScan();
     qApp->installEventFilter(this);
 }
 

@@ -3,6 +3,7 @@
 // page, dialog and per-unit object, keeps the per-interface unit lists, the
 // alert list and the workers it starts.
 
+#include "AutoScanInfo.h"
 #include "SettingsRecord.h"
 #include "TabFontSet.h"
 #include "UnitInfo.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTabWidget>
 
+class AutoProgressBar;
 class AutoScanSettings;
 class CommSettings;
 class CompareParameters;
@@ -360,4 +362,54 @@ private:
     bool resolveCompareSide(int side, CompareSide &out) const;
     void compareFallback();
     QList<CompareChoice> compareChoices[2];
+
+    // Removing units, the auto scan and the loading of the units it found.
+public:
+    // Outcome of the running-motors question of the current removal, exit or scan.
+    enum class MotorQuestion { NotAsked, Confirmed, Cancelled };
+    void autoScanOnFirstEntry();
+    // True when a scan may start; asks for and removes the connected units.
+    bool vxUIAutoScanValidation();
+    void cleanallData(bool keepFileUnits);
+    MotorQuestion confirmRunningMotors();
+    MotorQuestion motorQuestionOutcome() const { return motorQuestion; }
+    void WaitForAllThreadClose();
+    void closeAllPorts();
+    void vxUIWaitForOsciThreadStop();
+    void loadAllScannedUnits();
+    bool scanInProgress() const { return !scanWorker.isNull(); }
+    AutoProgressBar *moAutoProgressBar = nullptr;
+
+public slots:
+    void vxUISlotUnitRemoveClicked(QStringList unitInfo, bool quiet);
+    void onScanUnitsBtnClicked();
+    void onContinueScanClicked();
+    void vxUISlotStartScanClicked(rs232InfoForAutoScan rs232, rs485InfoForAutoScan rs485,
+                                  ethernetInfoForAutoScan ethernet);
+    void vxAllConnectedUnitsInfo();
+    void vxUISlotSetSignalValue(int probed, int found);
+    void vxUISlotCancelAutoScan();
+    void vxUISlotForScanningWindow();
+    void vxUISlotAutoScanChangeUnitName();
+
+private:
+    void connectRemoveAndScan();
+    // Removes one connected unit: flags and waits for its workers, then its
+    // objects go in the fixed order. False when the question was cancelled.
+    bool removeConnectedUnit(const UnitRef &ref, bool quiet);
+    bool removeFileUnit(const UnitInfo &info);
+    void selectAfterRemoval();
+    void showNoUnit();
+    // Jobs 6 and 7 as final-setting workers on one unit.
+    void sendSourceCommands(const UnitRef &ref, int refCode, int runCode);
+    void stopPoller(QPointer<importfileThread> &poller);
+    void finishScan(importfileThread *worker);
+    void adoptScannedUnits();
+    // Every listed master once, in the order of the interfaces.
+    QList<VxCommModbusMaster *> listedMasters() const;
+
+    MotorQuestion motorQuestion = MotorQuestion::NotAsked;
+    QPointer<importfileThread> scanWorker;
+    // Masters a scan handed over that later found units still need.
+    QList<VxCommModbusMaster *> scanMastersPending;
 };

@@ -127,17 +127,11 @@ void TabWidget::vxUISlotCommOkClicked()
     const int delay = int(moCommSettings->MessageDelay());
     // A master that serves several units of one line is set once; each under
     // its lock, as a running job may be in the middle of a request.
-    QSet<VxCommModbusMaster *> done;
-    for (const InterfaceUnits &u : units) {
-        for (VxCommModbusMaster *m : u.commModList) {
-            if (!m || done.contains(m))
-                continue;
-            done.insert(m);
-            m->VxCommLock();
-            m->VxCommSetNoOfRetries(retries);
-            m->VxCommSetDelay(delay);
-            m->VxCommUnlock();
-        }
+    for (VxCommModbusMaster *m : listedMasters()) {
+        m->VxCommLock();
+        m->VxCommSetNoOfRetries(retries);
+        m->VxCommSetDelay(delay);
+        m->VxCommUnlock();
     }
 }
 
