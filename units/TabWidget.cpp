@@ -181,6 +181,7 @@ TabWidget::TabWidget(QWidget *parent)
         w->setEnabled(false);
 
     connectPages();
+    connectWork();
     qApp->installEventFilter(this);
 }
 
