@@ -316,9 +316,10 @@ void TabWidget::renameUnit(const UnitInfo &unit, const QString &name)
     UnitInfo &listed = units[ref.iface].unitInfoList[ref.index];
     while (listed.size() < UnitInfoEntryCount)
         listed << QString();
+    // The drive pads its name with blanks; a blank name is no name.
     QString display = ::unitDisplayName(listed);
-    if (!name.isEmpty())
-        display += QStringLiteral(" : ") + name;
+    if (!name.trimmed().isEmpty())
+        display += QStringLiteral(" : ") + name.trimmed();
 
     listed[UnitInfoDisplayName] = display;
     if (sameUnit(loadingUnitInfo, listed) && loadingUnitInfo.size() > UnitInfoDisplayName)

@@ -12,6 +12,7 @@
 #include "ControlModule.h"
 #include "TreeModel.h"
 #include "VxCommModbusMaster.h"
+#include "importfileThread.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +91,8 @@ struct Bench
         for (const QByteArray &l : f.readAll().split('\n')) {
             const QRegularExpressionMatch m = re.match(QString::fromUtf8(l));
             if (m.hasMatch())
-                out << m.captured(1) + QStringLiteral(" outcome=") + m.captured(3);
+                out << m.captured(1).section(QLatin1Char(':'), 0, 0) + QLatin1Char(' ')
+                           + m.captured(1).section(QLatin1Char(' '), 1) + QStringLiteral(" outcome=") + m.captured(3);
         }
         return out;
     }

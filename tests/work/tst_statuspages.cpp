@@ -9,6 +9,7 @@
 #include "VxDataPaths.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>

@@ -65,11 +65,12 @@ private slots:
     void commandsToAUnitWhoseLinkIsDown();
     void optionCheckRestoresTheTestedUnit_data();
     void optionCheckRestoresTheTestedUnit();
-    void exitSendsTheChosenSourcesToCommandedUnits();
     void exitRefusedKeepsEverything();
+    void exitSendsTheChosenSourcesToCommandedUnits();
     void exitWritesSettingsWithTheFavourites();
 
 private:
+    void addUnits();
     void select(const UnitInfo &unit);
     int idOf(const UnitInfo &unit) const { return unit.value(UnitInfoUnitId).toInt(); }
 
@@ -83,29 +84,46 @@ void TstWorkControl::initTestCase()
 {
     QVERIFY2(m_bench.start(70), qPrintable(m_bench.sim.errorText()));
     QVERIFY(m_peer1.open(m_bench.sim.unit(1)));
+    addUnits();
 }
 
-void TstWorkControl::init()
+void TstWorkControl::addUnits()
 {
-    m_bench.setFaults({});
-    // Every test starts from the sources on COM.
-    QVERIFY(m_peer1.setHolding(kRefSource, 2));
-    QVERIFY(m_peer1.setHolding(kRunSource, 2));
+    m_c.reset();   // its prompt and data folder go before the next is made
     m_c = std::make_unique<Controller>(m_bench);
     m_line2 = m_c->add("RS485", m_bench.sim.linePty(), 2);
     m_line3 = m_c->add("RS485", m_bench.sim.linePty(), 3);
     m_tcp = m_c->add("TCPIP", m_bench.sim.unit(1).tcpHost, 1);
     QVERIFY(!m_tcp.isEmpty() && !m_line2.isEmpty() && !m_line3.isEmpty());
-    QCOMPARE(m_c->tab->selectedUnitInfo.value(UnitInfoInterface), QString("TCPIP"));
-    QVERIFY(m_c->tab->moCtrlPanel->isEnabled());
+}
+
+void TstWorkControl::init()
+{
+    m_bench.setFaults({});
+    // Every test starts from the sources on COM, nothing commanded or
+    // checked, the TCP/IP unit selected.
+    QVERIFY(m_peer1.setHolding(kRefSource, 2));
+    QVERIFY(m_peer1.setHolding(kRunSource, 2));
+    TabWidget &tab = *m_c->tab;
+    tab.optionCheckCache.clear();
+    if (tab.unitCount(TabWidget::TCPIP) == 1) {
+        for (const UnitInfo &u : {m_tcp, m_line2, m_line3}) {
+            ControlModule *m = m_c->module(u);
+            m->panelUsed = false;
+            m->refSource = ControlModule::SourceCom;
+            m->runSource = ControlModule::SourceCom;
+        }
+        select(m_tcp);
+        QVERIFY(tab.moCtrlPanel->isEnabled());
+    }
     m_c->prompt->clear();
 }
 
 void TstWorkControl::cleanup()
 {
-    if (m_c)
-        QVERIFY(workersIdle(*m_c->tab));
-    m_c.reset();
+    QVERIFY(workersIdle(*m_c->tab));
+    if (VxCommModbusMaster *m = m_c->master(m_tcp))
+        m->VxCommSetUnitInfo(QStringLiteral("1"), QStringLiteral("connect"), 1);
 }
 
 void TstWorkControl::select(const UnitInfo &unit)
@@ -295,7 +313,9 @@ void TstWorkControl::optionCheckRestoresTheTestedUnit()
 
 void TstWorkControl::exitSendsTheChosenSourcesToCommandedUnits()
 {
+    addUnits();
     TabWidget &tab = *m_c->tab;
+    select(m_tcp);
     // The TCP/IP unit and the line's unit 2 are commanded; unit 3 is not.
     tab.moCtrlPanel->form()->pushButton_stop->click();
     select(m_line2);
@@ -325,7 +345,9 @@ void TstWorkControl::exitRefusedKeepsEverything()
     TabWidget &tab = *m_c->tab;
     tab.moCtrlPanel->form()->pushButton_fwd->click();
     QVERIFY(workersIdle(tab));
+    tab.setCurrentIndex(TabWidget::ConnectTab);
     tab.setCurrentIndex(TabWidget::ParametersTab);   // the control poller runs
+    QCOMPARE(tab.tabState, int(TabWidget::ParametersTab));
     const qint64 mark = m_bench.logMark();
     answerControlBox(tab.moControlBox, tab.moControlBox->refKeyboardRadio, tab.moControlBox->runRemoteRadio, false);
     QVERIFY(!tab.closeFunction());
@@ -344,6 +366,8 @@ void TstWorkControl::exitRefusedKeepsEverything()
 
 void TstWorkControl::exitWritesSettingsWithTheFavourites()
 {
+    m_c.reset();
+    m_c = std::make_unique<Controller>(m_bench);
     TabWidget &tab = *m_c->tab;
     FavouriteGroup set;
     set.name = QStringLiteral("Set A");

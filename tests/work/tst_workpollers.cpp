@@ -40,15 +40,21 @@ int passes(const QStringList &lines)
     return lines.filter(QLatin1Char(' ') + first + QLatin1Char(' ')).size();
 }
 
+// Set-A texts of every row under the status page's row 6 ("Operation/Status").
 QStringList statusTexts(const Status *page)
 {
     const QAbstractItemModel *m = page->view()->model();
     QStringList out;
     if (!m)
         return out;
-    const QModelIndex values = m->index(6, 0, QModelIndex());
-    for (int r = 0; r < m->rowCount(values); ++r)
-        out << m->index(r, 4, values).data().toString();
+    QList<QModelIndex> open{m->index(6, 0, QModelIndex())};
+    while (!open.isEmpty()) {
+        const QModelIndex at = open.takeFirst();
+        for (int r = 0; r < m->rowCount(at); ++r) {
+            open << m->index(r, 0, at);
+            out << m->index(r, 4, at).data().toString();
+        }
+    }
     return out;
 }
 

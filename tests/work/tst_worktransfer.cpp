@@ -8,6 +8,7 @@
 #include "CtrlPanelFrame.h"
 #include "CtrlPanelFrameForm.h"
 #include "FileExport.h"
+#include "OscUnitDev.h"
 #include "Parameters.h"
 #include "Preferences.h"
 #include "StatusPages.h"
@@ -87,6 +88,8 @@ void TstWorkTransfer::initTestCase()
 void TstWorkTransfer::init()
 {
     m_bench.setFaults({});
+    for (int set = 0; set < 4; ++set)
+        QVERIFY(m_peer1.setHolding(kRegister + 1000 * set, 100) && m_peer3.setHolding(kRegister + 1000 * set, 100));
     m_c = std::make_unique<Controller>(m_bench);
     m_tcp = m_c->add("TCPIP", m_bench.sim.unit(1).tcpHost, 1);
     QVERIFY(!m_tcp.isEmpty());
@@ -107,7 +110,7 @@ void TstWorkTransfer::loadReadsTheDriveAndRenamesTheUnit()
     QVERIFY(m_peer1.setHolding(kRegister, 77));
     tab.GetTreeModelslotImport(nullptr, tab.moParameters->unitInfo());
     QVERIFY(workersIdle(tab));
-    QCOMPARE(m_c->messages(), QStringList());
+    QVERIFY2(m_c->messages().isEmpty(), qPrintable(m_c->messages().join('\n')));
 
     TreeModel *model = m_c->model(m_tcp);
     const QMap<int, int> words = rawWords(*model);
@@ -122,7 +125,7 @@ void TstWorkTransfer::loadReadsTheDriveAndRenamesTheUnit()
 
     // The drive's unit name reaches every place that shows the unit.
     const QString name = m_c->listed(m_tcp).value(UnitInfoDisplayName);
-    QVERIFY2(name.endsWith(QLatin1String(" : PUMP-1")), qPrintable(name));
+    QCOMPARE(name, ::unitDisplayName(m_tcp) + QStringLiteral(" : PUMP-1"));
     QStandardItemModel *rows = tab.moUnitTreeFrame->listModel(UnitTreeFrame::TcpIpList);
     QCOMPARE(rows->index(0, 1).data().toString(), name);
     QCOMPARE(tab.moCtrlPanel->form()->label_driveName->text(), name);
@@ -130,7 +133,6 @@ void TstWorkTransfer::loadReadsTheDriveAndRenamesTheUnit()
     QCOMPARE(tab.moStatus->title()->text(), name);
     QCOMPARE(tab.moFaultLogger->title()->text(), name);
     QCOMPARE(tab.oscDeviceAt(tab.findUnit(m_tcp))->unitInfo.value(UnitInfoDisplayName), name);
-    QVERIFY(m_peer1.setHolding(kRegister, 100));
 }
 
 void TstWorkTransfer::readFault_data()
@@ -159,9 +161,20 @@ void TstWorkTransfer::readFault()
     // The drive's refusal is in the alarm log either way.
     QVERIFY(fileLines(m_bench.alarmLog()).size() > logBefore);
     if (continueOnFault) {
+        // The refused block is marked, and the message counts what is marked.
         QCOMPARE(item->columnColour(4), QVariant(QColor(Qt::red)));
+        int marked = 0;
+        QList<TreeItem *> open{model->root()};
+        while (!open.isEmpty()) {
+            TreeItem *i = open.takeLast();
+            for (int c = 0; c < i->childCount(); ++c)
+                open << i->child(c);
+            for (int column = 4; column <= 7; ++column)
+                marked += i != model->root() && i->columnColour(column) == QVariant(QColor(Qt::red));
+        }
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().startsWith("Information: 1 values could not be read"), qPrintable(messages.first()));
+        QVERIFY2(messages.first().startsWith(QStringLiteral("Information: %1 values could not be read").arg(marked)),
+                 qPrintable(messages.first()));
         // The rest of the load went on: set B of the same parameter was read.
         QVERIFY(!item->data(5).toString().isEmpty());
     } else {
@@ -192,14 +205,15 @@ void TstWorkTransfer::onlyChangedParametersAreWritten()
     mark = m_bench.logMark();
     tab.GetTreeModelslotExport(nullptr, tab.moParameters->unitInfo());
     QVERIFY(workersIdle(tab));
+    // The edited parameter, all its sets, and nothing else.
     const QStringList sent = writes(m_bench.requestsSince(mark));
-    QCOMPARE(sent.size(), 1);
-    QVERIFY2(sent.first().contains(QStringLiteral("tcp unit=1 id=1 fc=6 reg=%1 ").arg(kRegister + 1000)),
-             qPrintable(sent.first()));
+    QStringList expected;
+    for (int set = 0; set < 4; ++set)
+        expected << QStringLiteral("tcp unit=1 id=1 fc=6 reg=%1 outcome=ok").arg(kRegister + 1000 * set);
+    QCOMPARE(sent, expected);
     QCOMPARE(m_peer1.holding(kRegister + 1000), 42);
     // Asked before writing: the copy question only (the motor is not running).
     QCOMPARE(m_c->messages(), QStringList{"Warning: Copy parameters to Drive"});
-    QVERIFY(m_peer1.setHolding(kRegister + 1000, 100));
 }
 
 void TstWorkTransfer::fileUnitExportedToTheChosenUnit()
@@ -211,9 +225,10 @@ void TstWorkTransfer::fileUnitExportedToTheChosenUnit()
     // The second RS485 unit is chosen while the interface's index names the first.
     tab.rs485CurrentIndex = 0;
 
+    // A new parameter set of the description file: every value its default.
     auto *file = new TreeModel({"Menu", "Parameter Text", " Unit", "Default", "A", "B", "C", "D"},
                                kData + QStringLiteral("/csv_file/VKCV4.01.csv"), 0, QStringLiteral("9,5"),
-                               QStringLiteral("4000"), false);
+                               QStringLiteral("4000"), true);
     QVERIFY(file->IsCsvValid());
     QVERIFY(file->setData(file->indexOfItem(file->FindItemByMenu(kMenu), 4), QStringLiteral("77"), Qt::EditRole));
     tab.moUnitTreeFrame->constructFileTree(line3.value(UnitInfoSize), kData + QStringLiteral("/csv_file/VKCV4.01.csv"), "9,5",
@@ -244,7 +259,6 @@ void TstWorkTransfer::fileUnitExportedToTheChosenUnit()
     QCOMPARE(m_peer3.holding(kRegister), 77);
     QVERIFY(TabWidget::sameUnit(tab.loadingUnitInfo, line3));
     QVERIFY(m_c->messages().contains("Warning: Copy parameters to Drive"));
-    QVERIFY(m_peer3.setHolding(kRegister, 100));
 }
 
 void TstWorkTransfer::editOfAFileUnitStaysInItsModel()
