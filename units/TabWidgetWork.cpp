@@ -291,9 +291,11 @@ int TabWidget::vxUISlotSetNumPebb(int interface, int index)
     }
     qDebug() << "vxUISlotSetNumPebb" << names[interface];
     master->VxCommSetUnitId(unitId);
-    const int result = reg < 0 ? -1
-                               : master->VxCommExecuteRequest(ModbusHoldingRegisters, quint32(reg), 0, 1, 0, nullptr,
-                                                              ModbusReplyFrame(reply));
+    // The count may sit in an input or a holding register.
+    const int table = reg >= 40001 ? ModbusHoldingRegisters : reg >= 30001 ? ModbusInputRegisters : 0;
+    const int result = table == 0 ? -1
+                                  : master->VxCommExecuteRequest(table, quint32(reg), 0, 1, 0, nullptr,
+                                                                 ModbusReplyFrame(reply));
     master->VxCommUnlock();
     // Unit id, function code, byte count and the register's two bytes.
     if (result < 5)

@@ -8,9 +8,11 @@
 #include "CtrlPanelFrame.h"
 #include "CtrlPanelFrameForm.h"
 #include "FileExport.h"
+#include "OscilloscopeWidget.h"
 #include "OscUnitDev.h"
 #include "Parameters.h"
 #include "Preferences.h"
+#include "ProgressBar.h"
 #include "StatusPages.h"
 #include "TreeItem.h"
 #include "UnitTreeFrame.h"
@@ -70,6 +72,10 @@ private slots:
     void onlyChangedParametersAreWritten();
     void fileUnitExportedToTheChosenUnit();
     void editOfAFileUnitStaysInItsModel();
+    void loadAfterAManualAdd();
+    void noNewTransferWhileACancelledOneEnds();
+    void pebbCount_data();
+    void pebbCount();
 
 private:
     Bench m_bench;
@@ -80,7 +86,7 @@ private:
 
 void TstWorkTransfer::initTestCase()
 {
-    QVERIFY2(m_bench.start(80, {"--frozen"}), qPrintable(m_bench.sim.errorText()));
+    QVERIFY2(m_bench.start(80, {"--frozen", "--pebbs", "3"}), qPrintable(m_bench.sim.errorText()));
     QVERIFY(m_peer1.open(m_bench.sim.unit(1)));
     QVERIFY(m_peer3.open(m_bench.sim.unit(3)));
 }
@@ -281,6 +287,67 @@ void TstWorkTransfer::editOfAFileUnitStaysInItsModel()
     QCOMPARE(cell.data().toString().trimmed(), QString("55"));
     QCOMPARE(m_peer1.holding(kRegister), 100);
     QCOMPARE(connected->data(4), connectedBefore);
+}
+
+void TstWorkTransfer::loadAfterAManualAdd()
+{
+    TabWidget &tab = *m_c->tab;
+    tab.moPreferences->SetLoadOnManualAdd(true);
+    tab.moPreferences->UpdateLoadOnManualAdd();
+    const UnitInfo serial = m_c->add("RS232", m_bench.sim.unit(2).pty, m_bench.sim.unit(2).rtuId);
+    QVERIFY(!serial.isEmpty());
+    // The add returns once the load has run: the drive's name is there.
+    QCOMPARE(m_c->listed(serial).value(UnitInfoDisplayName), ::unitDisplayName(serial) + " : PUMP-2");
+    QCOMPARE(tab.moParameters->treeModel(), m_c->model(serial));
+    QVERIFY(m_c->messages().isEmpty());
+}
+
+void TstWorkTransfer::noNewTransferWhileACancelledOneEnds()
+{
+    TabWidget &tab = *m_c->tab;
+    m_bench.setFaults({QStringLiteral("late=300,unit=1")});
+    auto *cancel = tab.moProgressBar->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+    QVERIFY(cancel);
+    QTimer::singleShot(400, cancel, &QPushButton::click);
+    tab.GetTreeModelslotImport(nullptr, tab.moParameters->unitInfo());
+    // The dialog has closed; the job still finishes its request in flight.
+    QVERIFY(tab.transferRunning());
+    tab.GetTreeModelslotImport(nullptr, tab.moParameters->unitInfo());
+    QVERIFY(workersIdle(tab));
+    // The second request is refused; the first reports its cancel once.
+    const QStringList messages = m_c->messages();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.first(), QString("Information: The previous transfer is still ending.\nPlease wait"));
+    QVERIFY2(messages.last().contains("was cancelled"), qPrintable(messages.last()));
+}
+
+void TstWorkTransfer::pebbCount_data()
+{
+    QTest::addColumn<int>("interface");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<int>("count");
+    QTest::newRow("the drive's count") << 2 << 0 << true << 3;
+    QTest::newRow("link down: nothing sent") << 2 << 0 << false << -1;
+    QTest::newRow("no such unit") << 2 << 1 << true << -1;
+    QTest::newRow("negative index") << 2 << -1 << true << -1;
+    QTest::newRow("no such interface") << 3 << 0 << true << -1;
+}
+
+void TstWorkTransfer::pebbCount()
+{
+    QFETCH(int, interface);
+    QFETCH(int, index);
+    QFETCH(bool, linked);
+    QFETCH(int, count);
+    VxCommModbusMaster *master = m_c->master(m_tcp);
+    if (!linked)
+        master->VxCommSetUnitInfo(QStringLiteral("1"), QStringLiteral("disconnect"), 0);
+    const qint64 mark = m_bench.logMark();
+    // As the oscilloscope page asks: through its signal, answered at once.
+    QCOMPARE(emit m_c->tab->moOscilloscope->vxUIGetPebbNum(interface, index), count);
+    QCOMPARE(m_bench.requestsSince(mark).size(), count >= 0 ? 1 : 0);
+    master->VxCommSetUnitInfo(QStringLiteral("1"), QStringLiteral("connect"), 1);
 }
 
 QTEST_MAIN(TstWorkTransfer)
