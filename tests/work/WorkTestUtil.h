@@ -10,6 +10,7 @@
 #include "VxDataPaths.h"
 
 #include "ControlModule.h"
+#include "Preferences.h"
 #include "TreeModel.h"
 #include "VxCommModbusMaster.h"
 #include "importfileThread.h"
@@ -149,6 +150,9 @@ struct Controller
         VxClock::setSource([] { return startTime(); });
         tab = std::make_unique<TabWidget>();
         tab->setAddUnitTcpPort(SimulatorRunner::kPort);
+        // Adds without the Load from Drive that follows by default.
+        tab->moPreferences->SetLoadOnManualAdd(false);
+        tab->moPreferences->UpdateLoadOnManualAdd();
     }
     ~Controller()
     {

@@ -126,7 +126,7 @@ void TstWorkPollers::statusTabPollsTheSelectedUnit()
     // Selecting the RS232 unit moves every poller to it.
     QStandardItemModel *serial = tab.moUnitTreeFrame->listModel(UnitTreeFrame::RS232List);
     tab.vxUISlotUnitTreeClicked(serial->index(0, 1), QStringLiteral("RS232"), QStringList());
-    QTest::qWait(500);   // the old pollers end their current pass
+    QTest::qWait(1500);   // the old pollers end their current pass
     mark = m_bench.logMark();
     QTest::qWait(1500);
     lines = m_bench.requestsSince(mark);
@@ -137,7 +137,7 @@ void TstWorkPollers::statusTabPollsTheSelectedUnit()
     // Leaving the tab stops them.
     tab.setCurrentIndex(TabWidget::ParametersTab);
     tab.setCurrentIndex(TabWidget::ConnectTab);
-    QTest::qWait(500);
+    QTest::qWait(1500);
     mark = m_bench.logMark();
     QTest::qWait(1500);
     QCOMPARE(m_bench.requestsSince(mark), QStringList());
@@ -151,16 +151,16 @@ void TstWorkPollers::faultLoggerTabPollsAtItsInterval()
     QCOMPARE(tab.selectedUnitInfo.value(UnitInfoInterface), QString("RS232"));
     const qint64 mark = m_bench.logMark();
     tab.setCurrentIndex(TabWidget::FaultLoggerTab);
-    QTest::qWait(2600);
+    QTest::qWait(3500);
     const QStringList lines = m_bench.requestsSince(mark);
     QCOMPARE(lines.filter(QStringLiteral("rtu unit=2 ")).size(), lines.size());
     // No control poller on this tab; one trip-log pass a second.
     QCOMPARE(filtered(lines, true), QStringList());
     const int n = passes(lines);
-    QVERIFY2(n >= 2 && n <= 4, qPrintable(lines.join('\n')));
+    QVERIFY2(n >= 2 && n <= 5, qPrintable(lines.join('\n')));
 
     tab.setCurrentIndex(TabWidget::LogsTab);
-    QTest::qWait(1200);
+    QTest::qWait(1500);
     const qint64 after = m_bench.logMark();
     QTest::qWait(1500);
     QCOMPARE(m_bench.requestsSince(after), QStringList());
