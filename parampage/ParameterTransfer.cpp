@@ -37,6 +37,7 @@ bool ParameterTransfer::run(int jobCode, VxCommModbusMaster *master, int unitId,
     job = jobCode;
     unitName = unitInfo.value(18);
     cancelled = false;
+    closedByJob = false;
     errors.clear();
 
     const bool load = job == ImportLoadFromDrive;
@@ -48,7 +49,10 @@ bool ParameterTransfer::run(int jobCode, VxCommModbusMaster *master, int unitId,
     importfileThread *w = worker;
     connect(w, &importfileThread::ImportThreadSigProgressBarSetRange, dialog.data(), &ProgressBar::setRange);
     connect(w, &importfileThread::ImportThreadSigProgressBarSetProgress, dialog.data(), &ProgressBar::setValue);
-    connect(w, &importfileThread::ImportThreadSigProgressBarClose, this, &ParameterTransfer::closeDialog);
+    connect(w, &importfileThread::ImportThreadSigProgressBarClose, this, [this] {
+        closedByJob = true;
+        closeDialog();
+    });
     connect(w, &importfileThread::ImportThreadSigErrorMsg, this,
             [this](const QString &, const QString &text) { errors << text; });
     connect(w, &QThread::finished, this, &ParameterTransfer::jobEnded);
@@ -57,6 +61,7 @@ bool ParameterTransfer::run(int jobCode, VxCommModbusMaster *master, int unitId,
 
     if (page)
         page->setTransferRunning(true);
+    emit jobCreated(w);
     w->start();
     dialog->exec();
     return true;
@@ -86,6 +91,9 @@ void ParameterTransfer::jobEnded()
         page->setTransferRunning(false);
 
     const bool load = job == ImportLoadFromDrive;
+    // A job that ended without closing the dialog itself did not finish.
+    if (!closedByJob && !cancelled && errors.isEmpty())
+        errors << tr("The transfer ended before it was complete.");
     const bool completed = !cancelled && errors.isEmpty();
     if (!errors.isEmpty()) {
         VxPrompt::instance().message(dialog ? dialog->parentWidget() : nullptr, QMessageBox::Warning, tr("Error"),

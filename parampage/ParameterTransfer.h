@@ -33,6 +33,8 @@ public:
 signals:
     // The job has ended; completed is false when it was cancelled or failed.
     void transferEnded(bool completed);
+    // The job is made and about to start: a last chance to connect to it.
+    void jobCreated(importfileThread *worker);
 
 private:
     void closeDialog();
@@ -44,5 +46,6 @@ private:
     int job = 0;
     QString unitName;
     bool cancelled = false;
+    bool closedByJob = false;
     QStringList errors;
 };

@@ -182,6 +182,7 @@ TabWidget::TabWidget(QWidget *parent)
 
     connectPages();
     connectRemoveAndScan();
+    connectWork();
     qApp->installEventFilter(this);
 }
 

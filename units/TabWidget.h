@@ -24,13 +24,17 @@ class ControlBox;
 class ControlModule;
 class CtrlPanelFrame;
 class CustomerData;
+class FaultLogger;
 class FileExport;
 class OscUnitDev;
 class OscilloscopeWidget;
 class Parameters;
 class Preferences;
+class ParameterTransfer;
+class ProgressBar;
 class QHBoxLayout;
 class TreeItem;
+class Status;
 class TreeModel;
 class Ui_TabWidget;
 class UnitTreeFrame;
@@ -412,4 +416,77 @@ private:
     QPointer<importfileThread> scanWorker;
     // Masters a scan handed over that later found units still need.
     QList<VxCommModbusMaster *> scanMastersPending;
+    // Working on units: transfers, single writes, the control strip, the
+    // pollers of the visible page, unit names, the status pages and shutdown.
+public:
+    // Closes the controller's part of the program; false when refused.
+    bool closeFunction();
+    Status *moStatus = nullptr;
+    FaultLogger *moFaultLogger = nullptr;
+    ProgressBar *moProgressBar = nullptr;
+    ParameterTransfer *moTransfer = nullptr;
+    // A transfer's job runs (also after its dialog was cancelled).
+    bool transferRunning() const;
+    // The PEBB count of the unit at index of interface (0 RS232, 1 RS485,
+    // 2 TCP/IP), read from the drive; -1 when it cannot be read.
+    int vxUISlotSetNumPebb(int interface, int index);
+    // Reference value typed in the strip: a number 0..100 with "." or ","
+    // as the decimal point; false for anything else.
+    static bool parseReferenceValue(const QString &text, double *value);
+
+public slots:
+    void onTabChange(int index);
+    void enterParametersTab();
+    void enterOscilloscopeTab();
+    void enterStatusTab();
+    void enterFaultLoggerTab();
+    void vxUIStatusFaultStart();
+    void GetTreeModelslotImport(TreeModel *model, QStringList unitInfo);
+    void GetTreeModelslotExport(TreeModel *model, QStringList unitInfo);
+    void VxUISlotErrorMsg(QString title, QString text);
+    void SendParamDataToControl(QModelIndex index, QString text, QString secondText, TreeModel *model,
+                                bool sendDirectly, QStringList unitInfo);
+    void vxUISlotChangeUnitName(QString name);
+    void vxUISlotCtrlRefValEntered();
+    void vxUISlotCtrlRefSrcChanged(int index);
+    void vxUISlotCtrlRunStopSrcChanged(int index);
+    void vxUIslotCtrlFwdBtnClicked();
+    void vxUIslotCtrlBwdBtnClicked();
+    void vxUIslotCtrlStpBtnClicked();
+    void vxUISlotCatchCtrlPanelSignal(QStringList unitInfo, int job, double value, bool finalSetting = false);
+    void vxUISlotCtrlSetChanged(QStringList unitInfo, bool keepConnections = false);
+    void vxUICtrlUpdate();
+
+private:
+    void connectWork();
+    // A unit just added by hand: strip, pages and pollers, then its
+    // parameters when the preferences ask for a load.
+    void afterManualAdd();
+    void connectStripSources(bool on);
+    // The page pollers; waitMs bounds the wait for their threads (0: none).
+    void stopPagePollers(unsigned long waitMs = 0);
+    void stopControlPoller(unsigned long waitMs = 0);
+    void startControlPoller();
+    // Status (16) or trip-log (9) poller of the selected unit.
+    void startPagePoller(int job);
+    void placeSharedPanes(int tab);
+    void setDriveButtons(bool importOn, bool exportOn);
+    bool anyConnectedUnit() const;
+    // Transfers.
+    bool askQuestion(const QString &title, const QString &text);
+    void runTransfer(int job, const UnitRef &target, TreeModel *model);
+    void transferEnded(bool completed);
+    int failedReadCells(TreeModel *model) const;
+    // Option check outcome for the unit it was started for.
+    void finishOptionCheck(const UnitInfo &tested, const QString &status, const QString &text);
+    void sendFinalControlCommands(int refSourceMode, int runSourceMode);
+    // Shutdown steps.
+    bool askRunningMotorsOnExit(bool *confirmed);
+    void detachWorkers();
+    void waitForWorkers(unsigned long waitMs);
+    void removeAllUnitsOnExit();
+    void renameUnit(const UnitInfo &unit, const QString &name);
+
+    int transferJob = -1;
+    QPointer<TreeModel> transferModel;
 };

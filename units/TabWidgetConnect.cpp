@@ -352,6 +352,7 @@ void TabWidget::vxUnitAddedManuallyInfo(const QStringList &unitInfo, const QStri
                        + tr("Device Link") + QStringLiteral("\t----\t") + tr("success"));
     moConnect->setAddUnitVisible(false);
     moConnect->vxUISlotDisplayUnitDetails(currentUnitInfo);
+    afterManualAdd();
     reapFinishedThreads();
     finishAddRequest();
 }

@@ -187,10 +187,11 @@ void TabWidget::startOptionCheck(const UnitRef &ref, int unitId)
     importThread = worker;
     // The result belongs to the unit the check was started for, whichever is
     // selected when it arrives.
+    const UnitInfo tested = units[ref.iface].unitInfoList.at(ref.index);
     connect(worker, &importfileThread::ImportThreadSigErrorMsg, this,
-            [this, unitId](const QString &title, const QString &) { recordOptionCheck(unitId, title); });
+            [this, tested](const QString &title, const QString &text) { finishOptionCheck(tested, title, text); });
     connect(worker, &importfileThread::OptionFoundSignal, this,
-            [this, unitId](const QString &title, const QString &) { recordOptionCheck(unitId, title); });
+            [this, tested](const QString &title, const QString &text) { finishOptionCheck(tested, title, text); });
     startWorker(worker);
 }
 

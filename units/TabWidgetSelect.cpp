@@ -7,6 +7,7 @@
 #include "CtrlPanelFrame.h"
 #include "CtrlPanelFrameForm.h"
 #include "Parameters.h"
+#include "StatusPages.h"
 #include "TreeModel.h"
 #include "UnitTreeFrame.h"
 #include "VxCommModbusMaster.h"
@@ -80,10 +81,14 @@ void TabWidget::vxUISlotUnitTreeClicked(QModelIndex index, QString interface, QS
     if (currentTreeModel && currentTreeModel->LanguageIndex() != langIndex)
         currentTreeModel->changelang(info.value(UnitInfoCsvPath), langIndex);
     moParameters->vxUISlotSetTreeView(info, currentTreeModel);
+    moStatus->vxUIGetTreeModel(info, currentTreeModel);
+    moFaultLogger->vxUIGetTreeModel(info, currentTreeModel);
     if (!info.value(UnitInfoInterface).isEmpty()) {
         selectedUnitInfo = info;
         moCtrlPanel->form()->label_driveName->setText(info.value(UnitInfoDisplayName));
         moCtrlPanel->form()->label_driveName->setToolTip(info.value(UnitInfoDisplayName));
+        vxUIStatusFaultStart();
+        vxUISlotCtrlSetChanged(info, false);
     }
     moConnect->vxUISlotDisplayUnitDetails(info);
     if (linked)
@@ -132,6 +137,11 @@ void TabWidget::vxUISlotOsciTreeViewClicked(QModelIndex index, QStringList unitI
     moCtrlPanel->form()->label_driveName->setText(unitInfo.value(UnitInfoDisplayName));
     moCtrlPanel->form()->label_driveName->setToolTip(unitInfo.value(UnitInfoDisplayName));
     moParameters->vxUISlotSetTreeView(unitInfo, currentTreeModel);
-    if (iface >= 0)
+    moStatus->vxUIGetTreeModel(unitInfo, currentTreeModel);
+    moFaultLogger->vxUIGetTreeModel(unitInfo, currentTreeModel);
+    if (iface >= 0) {
         selectedUnitInfo = unitInfo;
+        vxUISlotCtrlSetChanged(unitInfo, false);
+        vxUIStatusFaultStart();
+    }
 }

@@ -10,6 +10,7 @@
 #include "CtrlPanelFrameForm.h"
 #include "OscUnitDev.h"
 #include "Parameters.h"
+#include "Preferences.h"
 #include "TreeModel.h"
 #include "UnitTreeFrame.h"
 #include "VxCommModbusMaster.h"
@@ -90,6 +91,9 @@ void TstConnect::init()
     QDir(m_data.dir.path() + QStringLiteral("/LogData")).removeRecursively();
     m_tab = std::make_unique<TabWidget>();
     m_tab->setAddUnitTcpPort(kTcpPort);
+    // Adding only: no Load from Drive after each add.
+    m_tab->moPreferences->SetLoadOnManualAdd(false);
+    m_tab->moPreferences->UpdateLoadOnManualAdd();
     m_sim.setFaults({});
 }
 
