@@ -29,7 +29,7 @@ bool isTqx(const UnitInfo &info)
 
 // Clears a poller's run flag; the worker ends after its current pass and is
 // reaped later. With a wait, blocks (bounded) until its thread has ended.
-void stopPoller(QPointer<importfileThread> &poller, unsigned long waitMs)
+void haltPoller(QPointer<importfileThread> &poller, unsigned long waitMs)
 {
     if (!poller)
         return;
@@ -55,13 +55,13 @@ void TabWidget::stopControlPoller(unsigned long waitMs)
 {
     if (mpCtrlThread)
         disconnect(mpCtrlThread, &importfileThread::vxCtrlUpdate, this, &TabWidget::vxUICtrlUpdate);
-    stopPoller(mpCtrlThread, waitMs);
+    haltPoller(mpCtrlThread, waitMs);
 }
 
 void TabWidget::stopPagePollers(unsigned long waitMs)
 {
-    stopPoller(mpFaultThread, waitMs);
-    stopPoller(mpStatusThread, waitMs);
+    haltPoller(mpFaultThread, waitMs);
+    haltPoller(mpStatusThread, waitMs);
     stopControlPoller(waitMs);
 }
 
@@ -86,7 +86,7 @@ void TabWidget::startControlPoller()
 void TabWidget::startPagePoller(int job)
 {
     QPointer<importfileThread> &slot = job == ImportOprStatusPolling ? mpStatusThread : mpFaultThread;
-    stopPoller(slot, 0);
+    haltPoller(slot, 0);
     // Master, model and unit id all of the selected unit.
     const UnitRef ref = selectedUnit();
     VxCommModbusMaster *master = masterAt(ref);
@@ -241,13 +241,13 @@ void TabWidget::vxUIStatusFaultStart()
         break;
     case StatusTab:
         // Every poller follows the new unit, or stops when it has none to read.
-        stopPoller(mpStatusThread, 0);
+        haltPoller(mpStatusThread, 0);
         startControlPoller();
         if (!isTqx(selectedUnitInfo))
             startPagePoller(ImportOprStatusPolling);
         break;
     case FaultLoggerTab:
-        stopPoller(mpFaultThread, 0);
+        haltPoller(mpFaultThread, 0);
         if (!isTqx(selectedUnitInfo))
             startPagePoller(ImportTripLogPolling);
         break;
