@@ -25,6 +25,7 @@ class CustomerData;
 class FileExport;
 class OscUnitDev;
 class OscilloscopeWidget;
+class OscUnitTreeFrame;
 class Parameters;
 class Preferences;
 class QHBoxLayout;
@@ -360,4 +361,8 @@ private:
     bool resolveCompareSide(int side, CompareSide &out) const;
     void compareFallback();
     QList<CompareChoice> compareChoices[2];
+
+    // The oscilloscope page's unit-list frame, shown in the oscilloscope tab's side panel.
+public:
+    OscUnitTreeFrame *moOscUnitTreeFrame = nullptr;
 };
