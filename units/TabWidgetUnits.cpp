@@ -244,6 +244,7 @@ bool TabWidget::unitListsAligned(QString *why) const
             {"tree models", moUnitTreeFrame->treeModels(treeListOf(iface)).size()},
             {"unit tree rows", moUnitTreeFrame->listModel(treeListOf(iface))->rowCount()},
             {"oscilloscope devices", oscDevices(moOscilloscope, iface).size()},
+            {"oscilloscope tree rows", moOscilloscope->treeSide(iface).model->rowCount()},
         };
         for (const auto &s : sizes) {
             if (s.second != n) {
