@@ -159,8 +159,8 @@ void OscilloscopeWidget::selectSignal(int iface, const QModelIndex &index, OscUn
         if (g < 0)
             return;   // listed already: the flag was out of step
         device->appendSelected2(key);
-        QCPGraph *graph = mpAnalogPlot->graph(g);
-        graph->setName(graphName);
+        if (QCPGraph *graph = VxPlot::graphAt(mpAnalogPlot, g))
+            graph->setName(graphName);
         if (isPaused || !oscIdle)
             fillRecordedCurve(g, device, r, minText.toDouble(), maxText.toDouble());
     } else {
@@ -182,7 +182,8 @@ void OscilloscopeWidget::selectSignal(int iface, const QModelIndex &index, OscUn
         vxOscGetGraphStartIndex(digitalGraphList, key);
         for (int g = graphStartIndex; g < graphEndIndex; ++g) {
             const QString lane = lanes.value(g - graphStartIndex);
-            mpDigitalPlot->graph(g)->setName(plainNames ? graphName : graphName + QLatin1Char('_') + lane);
+            if (QCPGraph *graph = VxPlot::graphAt(mpDigitalPlot, g))
+                graph->setName(plainNames ? graphName : graphName + QLatin1Char('_') + lane);
         }
     }
 
@@ -321,7 +322,9 @@ void OscilloscopeWidget::fillRecordedCurve(int graphIndex, OscUnitDev *device, i
     for (int i = 0; i < n; ++i)
         shown[i] = band(values.at(i));
 
-    QCPGraph *graph = mpAnalogPlot->graph(graphIndex);
+    QCPGraph *graph = VxPlot::graphAt(mpAnalogPlot, graphIndex);
+    if (!graph)
+        return;
     graph->setData(keys, shown, true);
     if (zoomSelected) {
         graph->data()->removeAfter(analogX2Max);
@@ -344,7 +347,8 @@ void OscilloscopeWidget::fillRecordedCurve(int graphIndex, OscUnitDev *device, i
             series.overview.add(keys.at(i), values.at(i));
         QVector<double> overviewKeys, overviewValues;
         series.overview.allPoints(band, &overviewKeys, &overviewValues);
-        mpOverviewPlot->graph(graphIndex)->setData(overviewKeys, overviewValues, true);
+        if (QCPGraph *overview = VxPlot::graphAt(mpOverviewPlot, graphIndex))
+            overview->setData(overviewKeys, overviewValues, true);
     }
     VxPlot::replot(mpAnalogPlot);
     VxPlot::replot(mpOverviewPlot);
