@@ -483,4 +483,6 @@ private:
     void fillRecordedCurve(int graphIndex, OscUnitDev *device, int row, double min, double max);
     // Selection flags of the loaded recording's tree.
     QVector<QVector<int>> *fileSelectionFlags();
+    // Sets the trigger to none when its confirmed unit is device.
+    void releaseTriggerOf(int iface, const OscUnitDev *device);
 };

@@ -6,13 +6,18 @@
 
 #include "OscUnitDev.h"
 #include "OscUnitTreeFrame.h"
+#include "ConditionalTrigger.h"
+#include "LevelTrigger.h"
 #include "OscilloscopeForm.h"
+#include "TriggerSettings.h"
+#include "TriggerValue.h"
 #include "VXButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -334,6 +339,7 @@ void OscilloscopeWidget::vxOscRemoveUnit(const QStringList &unitInfo, int positi
     if (s.iface < 0 || position < 0 || position >= s.devices->size())
         return;
 
+    releaseTriggerOf(s.iface, s.devices->at(position));
     // The device itself goes with the controller, after its sampling worker has ended.
     s.devices->removeAt(position);
     s.flags->remove(position);
@@ -356,4 +362,19 @@ void OscilloscopeWidget::vxOscRemoveUnit(const QStringList &unitInfo, int positi
         for (QWidget *w : std::initializer_list<QWidget *>{mpZoomInBtn, mpZoomOutBtn, mpZoomSlider})
             w->setEnabled(false);
     }
+}
+
+void OscilloscopeWidget::releaseTriggerOf(int iface, const OscUnitDev *device)
+{
+    // The confirmed trigger names its unit by identity; when that unit
+    // leaves, the trigger becomes none.
+    const int mode = triggerSettings ? triggerSettings->triggerMode : 0;
+    const TriggerDialog *d = mode == 1   ? static_cast<TriggerDialog *>(triggerSettings->levelTrigger)
+                             : mode == 2 ? triggerSettings->conditionalTrigger
+                                         : nullptr;
+    if (!d || !d->hasConfirmed() || d->confirmed().interface != iface
+        || !TriggerValues::sameUnit(d->confirmed().unit, device->unitInfo))
+        return;
+    triggerSettings->noTriggerRadio->setChecked(true);
+    triggerSettings->vxUISlotNoTriggerClicked();
 }

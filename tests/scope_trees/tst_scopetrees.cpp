@@ -10,6 +10,8 @@
 #include "OscilloscopeWidget.h"
 #include "PlotAdapter.h"
 #include "ScriptedPrompt.h"
+#include "LevelTrigger.h"
+#include "TriggerSettings.h"
 #include "VXButton.h"
 #include "VxClock.h"
 
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -232,6 +235,8 @@ private slots:
     void removeFromTwelve();
     void yAxisUnitRemoval_data();
     void yAxisUnitRemoval();
+    void triggerUnitRemoval_data();
+    void triggerUnitRemoval();
     void statusColour_data();
     void statusColour();
     void renameAndLanguageKeepLanes();
@@ -809,6 +814,41 @@ void TstScopeTrees::yAxisUnitRemoval()
         p.page.ui->speedComboBox->setCurrentIndex(2);
         QCOMPARE(p.page.mpAnalogPlot->yAxis->range().upper, 200.0);
     }
+    VERIFY_ALIGNED(p);
+}
+
+void TstScopeTrees::triggerUnitRemoval_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("the trigger unit") << 1 << 0;
+    QTest::newRow("an earlier unit") << 0 << 1;
+}
+
+void TstScopeTrees::triggerUnitRemoval()
+{
+    QFETCH(int, removed);
+    QFETCH(int, mode);
+    ScriptedPrompt prompt;
+    Page p;
+    p.add(0, kAnsiCsv);
+    p.add(0, kAnsiCsv);
+    TriggerSettings *settings = p.page.triggerSettings;
+    QVERIFY(settings);
+    // A level trigger on signal 0 of the second RS232 unit, confirmed.
+    settings->levelTriggerRadio->setChecked(true);
+    settings->triggerMode = 1;
+    p.page.vxUISlotFillSignalInfo();
+    LevelTrigger *level = settings->levelTrigger;
+    level->modeCombo->setCurrentIndex(0);
+    level->unitCombo->setCurrentIndex(1);
+    level->groups().at(0).signal->setCurrentIndex(0);
+    level->confirmButton->click();
+    QVERIFY(level->hasConfirmed());
+
+    p.remove(0, removed);
+    QCOMPARE(settings->triggerMode, mode);
+    QCOMPARE(settings->noTriggerRadio->isChecked(), mode == 0);
     VERIFY_ALIGNED(p);
 }
 
