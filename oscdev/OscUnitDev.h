@@ -77,6 +77,9 @@ public:
     // Temporary files of this unit removed before a recording, in the data folder.
     QString tempRecFileName;
     QString offsetFileName;
+    // Writes one entry of unitInfo (link status, display name) under the
+    // lock, as the trigger capture copies the record in the worker thread.
+    void setUnitInfoEntry(int index, const QString &text);
 
     // ---- description file --------------------------------------------------
     QString csvFilePath() const;

@@ -398,4 +398,91 @@ private:
     // recording generations): one box per recording, every failure logged.
     QVector<quint64> workingFileFailureShownFor;
     bool workingFileFailureShown = false;
+
+    // Unit trees, signal selection, and units joining and leaving the page.
+public:
+    // The members of one tree: 0 RS232, 1 RS485, 2 TCP/IP, 3 the loaded
+    // recording (no devices, no interface word).
+    struct TreeSide
+    {
+        int iface = -1;
+        QString word;
+        QList<OscUnitDev *> *devices = nullptr;
+        QStandardItemModel *model = nullptr;
+        QTreeView *view = nullptr;
+        QVector<QVector<int>> *flags = nullptr;
+        QPushButton *arrow = nullptr;
+        QCheckBox *showBox = nullptr;
+        QWidget *area = nullptr;
+    };
+    TreeSide treeSide(int iface);
+    // 0, 1, 2 for "RS232", "RS485", "TCPIP"; -1 for any other text.
+    static int interfaceIndex(const QString &word);
+
+    QStringList currentUnitInfo;
+    QVector<QVector<int>> rs232SelectionFlags;
+    QVector<QVector<int>> rs485SelectionFlags;
+    QVector<QVector<int>> tcpIpSelectionFlags;
+    // With lastTreeInterface, the unit whose analog signals the Y-Axis combo
+    // lists: its row, -1 for none. unitTreeIndex follows it.
+    int yAxisUnitRow = -1;
+    // Position of the signal selected last in yAxisSignalList, -1 if none.
+    int yAxisSignalPos = -1;
+    // Live analog graphs before the loaded recording's first one.
+    int fileGraphOffset = 0;
+
+    // Puts a connected unit's device into its interface's list and tree;
+    // false, and nothing changed, for a record or device record too short.
+    bool vxOscAddUnit(const QStringList &unitInfo, OscUnitDev *device);
+    // Takes the unit at position out of the page (the caller deletes its
+    // device once its sampling worker has ended) and moves later units up.
+    void vxOscRemoveUnit(const QStringList &unitInfo, int position);
+    // True when the devices, tree rows, selection flags, graph keys, ranges,
+    // labels, graphs, lanes, the devices' key lists and the Y-axis state
+    // agree; why receives the first mismatch.
+    bool vxOscTreesAligned(QString *why = nullptr);
+    // Puts the legend views into the unit-list frame and wires the trees.
+    void vxOscConnectUnitTrees();
+
+public slots:
+    void vxUISlotConstructRS232Tree(const QString &unitName, const QList<QStringList> &rows);
+    void vxUISlotConstructRS485Tree(const QString &unitName, const QList<QStringList> &rows);
+    void vxUISlotConstructTCPIPTree(const QString &unitName, const QList<QStringList> &rows);
+    void vxUISlotRS232ViewClicked(const QModelIndex &index);
+    void vxUISlotRS232ViewClicked(const QModelIndex &index, bool noEmit);
+    void vxUISlotRS485ViewClicked(const QModelIndex &index);
+    void vxUISlotRS485ViewClicked(const QModelIndex &index, bool noEmit);
+    void vxUISlotTCPIPViewClicked(const QModelIndex &index);
+    void vxUISlotTCPIPViewClicked(const QModelIndex &index, bool noEmit);
+    void vxUISlotRS232BtnClicked();
+    void vxUISlotRS485BtnClicked();
+    void vxUISlotTcpIpBtnClicked();
+    void vxUISlotFileBtnClicked();
+    void vxUISlotRS232ShowBtnClicked();
+    void vxUISlotRS485ShowBtnClicked();
+    void vxUISlotTcpIpShowBtnClicked();
+    void vxUISlotFileShowBtnClicked();
+    void vxUISlotUpdateBtnClicked();
+    void vxUISlotUnitStatusChanged(const QStringList &unitInfo, int index);
+    void vxOscRenameUnit(const QString &interfaceWord, int index, const QString &name);
+    void vxOscUpdateOsciTreeview(OscUnitDev *device);
+
+private:
+    void constructTree(int iface, const QString &unitName, const QList<QStringList> &rows);
+    void toggleTreeArea(int iface);
+    void filterTree(int iface);
+    void setYAxisUnit(int iface, int row);
+    void viewClicked(int iface, const QModelIndex &index, bool noEmit);
+    void selectSignal(int iface, const QModelIndex &index, OscUnitDev *device);
+    void deselectSignal(int iface, const QModelIndex &index, OscUnitDev *device);
+    void changeSignalColour(int iface, const QModelIndex &index, OscUnitDev *device);
+    // Graph names of one unit's selected signals from its tree texts.
+    void renameUnitGraphs(int iface, int unit, const QString &unitText);
+    void removeUnitGraphs(const QString &interfaceWord, int position);
+    // Graph graphIndex and its overview twin from the samples recorded so far.
+    void fillRecordedCurve(int graphIndex, OscUnitDev *device, int row, double min, double max);
+    // Selection flags of the loaded recording's tree.
+    QVector<QVector<int>> *fileSelectionFlags();
+    // Sets the trigger to none when its confirmed unit is device.
+    void releaseTriggerOf(int iface, const OscUnitDev *device);
 };

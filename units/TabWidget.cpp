@@ -10,6 +10,7 @@
 #include "CtrlPanelFrameForm.h"
 #include "CustomerData.h"
 #include "FileExport.h"
+#include "OscUnitTreeFrame.h"
 #include "OscilloscopeWidget.h"
 #include "Parameters.h"
 #include "Preferences.h"
@@ -110,7 +111,10 @@ TabWidget::TabWidget(QWidget *parent)
     m_form->verticalLayout_6->addWidget(expandButton);
     connect(this, &TabWidget::langTranslation, moUnitTreeFrame, &UnitTreeFrame::onLangTranslation);
 
-    moOscilloscope = new OscilloscopeWidget(moCtrlPanel, nullptr, nullptr);
+    moOscUnitTreeFrame = new OscUnitTreeFrame(nullptr);
+    oscUnitLayout->addWidget(moOscUnitTreeFrame);
+    connect(this, &TabWidget::langTranslation, moOscUnitTreeFrame, &OscUnitTreeFrame::onLangTranslation);
+    moOscilloscope = new OscilloscopeWidget(moCtrlPanel, moOscUnitTreeFrame, nullptr);
     moOscilloscope->vxOscCreateGraphToolBox();
     moOscilloscope->vxOscCreateHeader();
     moOscilloscope->vxOscSetupAnalogPlot();

@@ -28,6 +28,7 @@ class FaultLogger;
 class FileExport;
 class OscUnitDev;
 class OscilloscopeWidget;
+class OscUnitTreeFrame;
 class Parameters;
 class Preferences;
 class ParameterTransfer;
@@ -489,4 +490,7 @@ private:
 
     int transferJob = -1;
     QPointer<TreeModel> transferModel;
+    // The oscilloscope page's unit-list frame, shown in the oscilloscope tab's side panel.
+public:
+    OscUnitTreeFrame *moOscUnitTreeFrame = nullptr;
 };

@@ -381,6 +381,16 @@ bool TabWidget::setupConnectedUnit(ControlModule *module, VxCommModbusMaster *ma
     unit.sampler = new importfileThread(master, currentUnitInfo.value(UnitInfoUnitId).toInt(), device, interval,
                                        ImportOscSampling);
     const int index = addUnit(unit);
+    if (index < 0) {
+        // Refused by the oscilloscope page: nothing of the unit is listed.
+        delete unit.sampler;
+        delete device;
+        if (moParameters->treeModel() == model)
+            moParameters->clearTreeModel();
+        delete model;
+        return false;
+    }
+    connect(device, &OscUnitDev::langTranslationDone, moOscilloscope, &OscilloscopeWidget::vxOscUpdateOsciTreeview);
     const int iface = interfaceOf(currentUnitInfo);
     units[iface].currentIndex = index;
     QTreeView *view = moUnitTreeFrame->listView(UnitTreeFrame::UnitList(iface));

@@ -126,13 +126,18 @@ int TabWidget::addUnit(const UnitObjects &unit)
     const int iface = interfaceOf(unit.info);
     if (iface < 0)
         return -1;
+    // The page lists the device and builds its tree rows, or refuses the unit
+    // before any list changes.
+    if (!moOscilloscope->vxOscAddUnit(unit.info, unit.oscDevice)) {
+        qWarning() << "unit not added: the oscilloscope page refused its record" << unit.info;
+        return -1;
+    }
     InterfaceUnits &u = units[iface];
     u.unitInfoList.append(unit.info);
     u.controlModList.append(unit.controlModule);
     u.commModList.append(unit.master);
     u.threadList.append(unit.sampler);
     moUnitTreeFrame->treeModels(treeListOf(iface)).append(unit.treeModel);
-    oscDevices(moOscilloscope, iface).append(unit.oscDevice);
     // Units of one RS485 line share their master: one connection, one record per report.
     if (unit.master)
         connect(unit.master, &VxCommModbusMaster::VxCommHealthOfUnitToUI, this, &TabWidget::vxUISlotCatchCommErr,
@@ -164,8 +169,9 @@ TabWidget::UnitObjects TabWidget::takeUnit(int iface, int index)
     unit.master = index < u.commModList.size() ? u.commModList.takeAt(index) : nullptr;
     unit.sampler = index < u.threadList.size() ? u.threadList.takeAt(index) : nullptr;
     unit.treeModel = moUnitTreeFrame->takeUnit(treeListOf(iface), index);
-    QList<OscUnitDev *> &devices = oscDevices(moOscilloscope, iface);
-    unit.oscDevice = index < devices.size() ? devices.takeAt(index) : nullptr;
+    const QList<OscUnitDev *> &devices = oscDevices(moOscilloscope, iface);
+    unit.oscDevice = index < devices.size() ? devices.at(index) : nullptr;
+    moOscilloscope->vxOscRemoveUnit(unit.info, index);
 
     if (u.currentIndex == index)
         u.currentIndex = -1;
@@ -238,6 +244,7 @@ bool TabWidget::unitListsAligned(QString *why) const
             {"tree models", moUnitTreeFrame->treeModels(treeListOf(iface)).size()},
             {"unit tree rows", moUnitTreeFrame->listModel(treeListOf(iface))->rowCount()},
             {"oscilloscope devices", oscDevices(moOscilloscope, iface).size()},
+            {"oscilloscope tree rows", moOscilloscope->treeSide(iface).model->rowCount()},
         };
         for (const auto &s : sizes) {
             if (s.second != n) {
