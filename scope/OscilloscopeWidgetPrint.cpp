@@ -130,18 +130,15 @@ QStringList OscilloscopeWidget::vxOscBuildPrintTable(int graphType)
     };
     // A connected unit's signal iface:u:s.
     const auto liveRow = [&](const QString &iface, int u, int s, const QString &colour) {
-        const QList<OscUnitDev *> *devices = iface == QLatin1String("RS232")   ? &rs232OscUnitDevList
-                                             : iface == QLatin1String("RS485") ? &rs485OscUnitDevList
-                                             : iface == QLatin1String("TCPIP") ? &tcpIpOscUnitDevList
-                                                                               : nullptr;
-        QStandardItemModel *legend = iface == QLatin1String("RS232")   ? mpRs232LegendModel
-                                     : iface == QLatin1String("RS485") ? mpRs485LegendModel
-                                                                       : mpTcpIpLegendModel;
-        if (!devices || u < 0 || u >= devices->size() || !devices->at(u)) {
+        const OscUnitDev *device = vxOscDeviceAt(iface, u);
+        if (!device) {
             why = QStringLiteral("no such unit");
             return QString();
         }
-        const QString version = devices->at(u)->unitInfo.value(11);
+        QStandardItemModel *legend = iface == QLatin1String("RS232")   ? mpRs232LegendModel
+                                     : iface == QLatin1String("RS485") ? mpRs485LegendModel
+                                                                       : mpTcpIpLegendModel;
+        const QString version = device->unitInfo.value(11);
         const QString unit = cellText(legend, u, 2);
         const QStringList cells = legendSignal(legend, u, s);
         qDebug() << "NEW CHANGES" << unit << cells << version;
