@@ -5,6 +5,7 @@
 #include "../reports/ReportTestUtil.h"
 #include "LogCapture.h"
 #include "OscPrintGui.h"
+#include "../scope_record/ScopePageFixture.h"
 #include "OscUnitDev.h"
 #include "OsciSettings.h"
 #include "OscilloscopeWidget.h"
@@ -30,19 +31,6 @@ using namespace ReportTest;
 namespace {
 
 using PagePtr = std::unique_ptr<OscilloscopeWidget>;
-
-PagePtr builtPage()
-{
-    PagePtr page(new OscilloscopeWidget(nullptr, nullptr));
-    page->vxOscCreateGraphToolBox();
-    page->vxOscCreateHeader();
-    page->vxOscSetupAnalogPlot();
-    page->vxOscSetupDigitalPlot();
-    page->vxOscCreateExpandButton();
-    page->vxOscSetupOverviewPlot();
-    page->vxOscCreateLegendsAndConnect();
-    return page;
-}
 
 // Pen colour of graph i in every fixture plot.
 QColor graphColour(int i) { return QColor(10 + i * 7, 200 - i * 5, 40 + i * 3); }
@@ -101,7 +89,7 @@ struct PebbModels
 // Units, legends, plots with coloured graphs and PEBB views of a page.
 struct Fixture
 {
-    PagePtr page = builtPage();
+    PagePtr page = ScopeTest::buildPage();
     std::vector<std::unique_ptr<OscUnitDev>> devices;
     PebbModels livePebb{3, 4};
     PebbModels filePebb{2, 3};
@@ -173,16 +161,6 @@ int pdfPages(const QString &path)
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
                                           .match(runTool(QStringLiteral("pdfinfo"), {path}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// Width and height in points of the first page; a4 when pdfinfo names it.
-QSizeF pdfPageSize(const QString &path, bool *a4)
-{
-    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpressionMatch m
-        = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts(.*)")).match(info);
-    *a4 = m.hasMatch() && m.captured(3).contains(QLatin1String("(A4)"));
-    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 
 QString pageText(const QString &path, int page)
@@ -257,6 +235,7 @@ private slots:
     void rowOrder();
     void printTable_data();
     void printTable();
+    void printTableFollowsTheSelection();
     void printToPdf_data();
     void printToPdf();
     void printOnPaper_data();
@@ -365,7 +344,7 @@ void TstOscPrint::printButtonDeletesNothing()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     ScriptedPrompt prompt;
-    PagePtr page = builtPage();
+    PagePtr page = ScopeTest::buildPage();
     page->mpPrintBtn->setIcon(QIcon(QStringLiteral(":/print_pressed.png")));
     bool opened = false;
     QTimer::singleShot(0, page.get(), [&] {
@@ -419,7 +398,7 @@ void TstOscPrint::settingsGridCarriesTheGrey()
 {
     QFETCH(int, grey);
     QFETCH(QColor, gridColour);
-    PagePtr page = builtPage();
+    PagePtr page = ScopeTest::buildPage();
     OsciSettings *dialog = page->osciSettingsDialog;
     QSignalSpy yes(dialog, &OsciSettings::vxUISigYesGridClicked);
     dialog->show();
@@ -438,7 +417,7 @@ void TstOscPrint::settingsGridCarriesTheGrey()
 
 void TstOscPrint::settingsRestoreReachesThePlots()
 {
-    PagePtr page = builtPage();
+    PagePtr page = ScopeTest::buildPage();
     QCPGraph *graph = page->mpDigitalPlot->addGraph();
     OsciSettings *dialog = page->osciSettingsDialog;
     dialog->applySavedSettings(200, 1, true);
@@ -462,7 +441,7 @@ void TstOscPrint::settingsRestoreReachesThePlots()
 
 void TstOscPrint::settingsKeys()
 {
-    PagePtr page = builtPage();
+    PagePtr page = ScopeTest::buildPage();
     OsciSettings *dialog = page->osciSettingsDialog;
     QTest::mouseClick(page->mpSettingsBtn, Qt::LeftButton);
     QVERIFY(dialog->isVisible());
@@ -592,6 +571,27 @@ void TstOscPrint::printTable()
     const QStringList rows = page->vxOscBuildPrintTable(graphType);
     QCOMPARE(rows, withColours(expected));
     QCOMPARE(log.debugs.filter(QStringLiteral("print table: no row for")).size(), skipped);
+}
+
+void TstOscPrint::printTableFollowsTheSelection()
+{
+    // Graphs added and removed as the signal trees do: each row keeps the
+    // colour of its own graph.
+    Fixture fx;
+    OscilloscopeWidget *page = fx.page.get();
+    for (int s : {4, 7, 2})
+        QVERIFY(page->vxOscAddAnalogGraph(QStringLiteral("RS232:1:%1").arg(s), "0:100",
+                                          OscilloscopeWidget::vxOscSignalColour(s)) >= 0);
+    QVERIFY(page->vxOscRemoveAnalogGraph(QStringLiteral("RS232:1:7")));
+    QVERIFY(!page->vxOscAddDigitalGraphs("RS485:0:5", {"D0", "D1", "D2"}, OscilloscopeWidget::vxOscSignalColour(5))
+                 .isEmpty());
+    QVERIFY(!page->vxOscAddDigitalGraphs("RS232:0:6", {"D0"}, OscilloscopeWidget::vxOscSignalColour(6)).isEmpty());
+
+    const auto colour = [](int s) { return OscilloscopeWidget::vxOscSignalColour(s).name(); };
+    QCOMPARE(page->vxOscBuildPrintTable(1),
+             (QStringList{row("RS232", "Fan", 2, colour(2), "V1.1"), row("RS232", "Fan", 4, colour(4), "V1.1")}));
+    QCOMPARE(page->vxOscBuildPrintTable(2), (QStringList{row("RS232", "Pump", 6, colour(6), "V1.0"),
+                                                        row("RS485", "Mixer", 5, colour(5), "V2.0")}));
 }
 
 // ---------------------------------------------------------------- print

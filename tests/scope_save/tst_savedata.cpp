@@ -1,6 +1,7 @@
 // The "Save Data" dialog as the engineer meets it through scripted file
 // dialogs and questions, and the page's save request that fills it.
 
+#include "../scope_record/ScopePageFixture.h"
 #include "OscUnitDev.h"
 #include "OscilloscopeWidget.h"
 #include "SaveData.h"
@@ -45,6 +46,21 @@ struct SaveLog
             calls.append({path, comment});
             return answer;
         };
+    }
+};
+
+// A dialog shown in save mode whose file dialog answers browseAnswer.
+struct Shown
+{
+    ScriptedPrompt prompt;
+    QWidget host;
+    SaveData dialog{&host};
+    SaveLog saves;
+    explicit Shown(const QString &browseAnswer)
+    {
+        prompt.enqueue(browseAnswer);
+        dialog.vxUIPrepareSaveMode(QString(), QString(), QString(), saves.handler());
+        dialog.show();
     }
 };
 
@@ -189,14 +205,10 @@ void TstSaveData::browseAndSave()
 
 void TstSaveData::failedSaveKeepsTheDialogOpen()
 {
-    ScriptedPrompt prompt;
-    prompt.enqueue(QStringLiteral("/tmp/velkor-never/run"));
-    QWidget host;
-    SaveData dialog(&host);
-    SaveLog saves;
+    Shown shown(QStringLiteral("/tmp/velkor-never/run"));
+    SaveData &dialog = shown.dialog;
+    SaveLog &saves = shown.saves;
     saves.answer = false;
-    dialog.vxUIPrepareSaveMode(QString(), QString(), QString(), saves.handler());
-    dialog.show();
     QTest::mouseClick(dialog.browseButton, Qt::LeftButton);
     dialog.commentEdit->setPlainText(QStringLiteral("kept"));
 
@@ -217,15 +229,10 @@ void TstSaveData::failedSaveKeepsTheDialogOpen()
 
 void TstSaveData::pathOfAnEarlierShowingNeverSaves()
 {
-    ScriptedPrompt prompt;
-    prompt.enqueue(QStringLiteral("/tmp/velkor-never/first"));
-    QWidget host;
-    SaveData dialog(&host);
+    Shown shown(QStringLiteral("/tmp/velkor-never/first"));
+    SaveData &dialog = shown.dialog;
+    SaveLog &saves = shown.saves;
     QSignalSpy spy(&dialog, &SaveData::Savebtnclicked);
-    SaveLog saves;
-
-    dialog.vxUIPrepareSaveMode(QString(), QString(), QString(), saves.handler());
-    dialog.show();
     QTest::mouseClick(dialog.browseButton, Qt::LeftButton);
     QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
@@ -284,13 +291,9 @@ void TstSaveData::detailsMode()
 
 void TstSaveData::keys()
 {
-    ScriptedPrompt prompt;
-    prompt.enqueue(QStringLiteral("/tmp/velkor-never/run"));
-    QWidget host;
-    SaveData dialog(&host);
-    SaveLog saves;
-    dialog.vxUIPrepareSaveMode(QString(), QString(), QString(), saves.handler());
-    dialog.show();
+    Shown shown(QStringLiteral("/tmp/velkor-never/run"));
+    SaveData &dialog = shown.dialog;
+    const SaveLog &saves = shown.saves;
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
     QTest::mouseClick(dialog.browseButton, Qt::LeftButton);
@@ -308,13 +311,9 @@ void TstSaveData::keys()
 
 void TstSaveData::languageChangeKeepsTheChosenPath()
 {
-    ScriptedPrompt prompt;
-    prompt.enqueue(QStringLiteral("/tmp/velkor-never/run"));
-    QWidget host;
-    SaveData dialog(&host);
-    SaveLog saves;
-    dialog.vxUIPrepareSaveMode(QString(), QString(), QString(), saves.handler());
-    dialog.show();
+    Shown shown(QStringLiteral("/tmp/velkor-never/run"));
+    SaveData &dialog = shown.dialog;
+    const SaveLog &saves = shown.saves;
     dialog.onLangTranslation(3);
     QCOMPARE(dialog.pathEdit->text(), QStringLiteral("Press Browse to enter file name"));
     QTest::mouseClick(dialog.browseButton, Qt::LeftButton);
@@ -328,19 +327,6 @@ void TstSaveData::languageChangeKeepsTheChosenPath()
 namespace {
 
 using PagePtr = std::unique_ptr<OscilloscopeWidget>;
-
-PagePtr builtPage()
-{
-    PagePtr page(new OscilloscopeWidget(nullptr, nullptr));
-    page->vxOscCreateGraphToolBox();
-    page->vxOscCreateHeader();
-    page->vxOscSetupAnalogPlot();
-    page->vxOscSetupDigitalPlot();
-    page->vxOscCreateExpandButton();
-    page->vxOscSetupOverviewPlot();
-    page->vxOscCreateLegendsAndConnect();
-    return page;
-}
 
 // A unit record with the display name, version and description path; a
 // short record stops before entry `size`.
@@ -373,7 +359,7 @@ void runSaveRequest(OscilloscopeWidget *page, const std::function<void(SaveData 
 void TstSaveData::saveRequestFillsTheDialog()
 {
     ScriptedPrompt prompt;
-    PagePtr page = builtPage();
+    PagePtr page = ScopeTest::buildPage();
     std::vector<std::unique_ptr<OscUnitDev>> devices;
     const auto add = [&](QList<OscUnitDev *> &list, const QStringList &info) {
         devices.emplace_back(new OscUnitDev(info));
@@ -423,7 +409,7 @@ void TstSaveData::saveRequestFillsTheDialog()
 
 void TstSaveData::saveRequestWhileRecording()
 {
-    PagePtr page = builtPage();
+    PagePtr page = ScopeTest::buildPage();
     page->recordDateText = QStringLiteral("12/14/2026");
     page->recordStartText = QStringLiteral("11:00:00:000");
     page->recordStopText = QStringLiteral("10:05:00:456");   // of the recording before
@@ -448,7 +434,7 @@ void TstSaveData::saveRequestAsksTheRecordingSave()
     ScriptedPrompt prompt;
     prompt.enqueue(tmp.filePath(QStringLiteral("run")));
     prompt.enqueue(int(QMessageBox::Yes));
-    PagePtr page = builtPage();
+    PagePtr page = ScopeTest::buildPage();
     page->mpSaveBtn->setEnabled(true);
     page->show();
     bool stayedOpen = false;
