@@ -4,6 +4,7 @@
 
 #include "OscilloscopeWidget.h"
 
+#include "Loadparameters.h"
 #include "OscPrintGui.h"
 #include "OscUnitDev.h"
 #include "PlotAdapter.h"
@@ -318,7 +319,7 @@ void OscilloscopeWidget::vxUIOscilloscopePrint(int target, int content)
     }
 }
 
-QString OscilloscopeWidget::fileUnitVersion(int) const
+QString OscilloscopeWidget::fileUnitVersion(int u) const
 {
-    return QString();
+    return mpLoadparameters ? mpLoadparameters->UnitVersion(u) : QString();
 }
