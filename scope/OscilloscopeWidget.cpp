@@ -646,6 +646,7 @@ void OscilloscopeWidget::vxOscCreateLegendsAndConnect()
     ui->Triggerstatuslabel->setText(triggerStatusText(triggerStatus));
     connect(mpPebbBtn, &QPushButton::released, this, &W::vxUISLotOpenParameterLabelReleased);
     vxOscConnectUnitTrees();
+    vxOscCreateSaveAndPrint();
 }
 
 // --------------------------------------------------------------- view mode

@@ -3,6 +3,7 @@
 // The oscilloscope page: its form, tool box, header row, the analog, digital
 // and overview plots, the legends, view mode, appearance and texts.
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QFont>
 #include <QModelIndex>
@@ -19,6 +20,10 @@ class CtrlPanelFrame;
 class CustomerData;
 class OscUnitDev;
 class OscUnitTreeFrame;
+class OscPrintGui;
+class OsciSettings;
+class PrintObject;
+class SaveData;
 class QCPAxis;
 class QCPItemLine;
 class QCPItemText;
@@ -485,4 +490,50 @@ private:
     QVector<QVector<int>> *fileSelectionFlags();
     // Sets the trigger to none when its confirmed unit is device.
     void releaseTriggerOf(int iface, const OscUnitDev *device);
+    // Save, print and display settings: the three dialogs, the save request,
+    // the button images, the print table and the print.
+public:
+    // One PEBB view as the print reads it; the PEBB views keep it current.
+    struct PebbPrintSource
+    {
+        QString modeText;   // current text of the view's Mode list
+        QString unitText;   // current text of the view's Unit list
+        QPointer<QAbstractItemModel> names;   // column 0: parameter name, row = parameter row
+        QList<QPointer<QAbstractItemModel>> trees;   // per PEBB: SC, Value, Unit, Min, Max
+        QList<const QAbstractItemModel *> treeModels() const;
+    };
+
+    // Creates the three dialogs and connects them and the Load, Save and
+    // Print buttons; the last build step runs it.
+    void vxOscCreateSaveAndPrint();
+    // Rows of the print table of graph 1 (analog) or 2 (digital), sorted.
+    QStringList vxOscBuildPrintTable(int graphType);
+
+    SaveData *saveDataDialog = nullptr;
+    OscPrintGui *printOptionsDialog = nullptr;
+    OsciSettings *osciSettingsDialog = nullptr;
+    // Date "MM/dd/yyyy" and start and stop time "hh:mm:ss:zzz" of the last
+    // recording, set by the record control.
+    QString recordDateText;
+    QString recordStartText;
+    QString recordStopText;
+    PebbPrintSource livePebbPrint;
+    PebbPrintSource filePebbPrint;
+
+public slots:
+    void vxUIOscilloscopePrint(int target, int content);
+    void vxUISlotPrtBtnClicked();
+    void vxUISlotLoadBtnPressed();
+    void vxUISlotLoadBtnReleased();
+    void vxUISlotSaveBtnPressed();
+    void vxUISlotSaveBtnReleased();
+
+private:
+    QString operationalReportHtml(PrintObject &report);
+    // Drive version of unit u of the loaded recording.
+    QString fileUnitVersion(int u) const;
 };
+
+// True when row a sorts before row b: field 0 and field 1 as texts (UTF-16
+// code units), then field 2 as a decimal integer (not a number: 0).
+bool lessThanFieldTriple(const QString &a, const QString &b);

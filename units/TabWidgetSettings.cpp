@@ -8,6 +8,7 @@
 #include "Connect.h"
 #include "CustomerData.h"
 #include "OscilloscopeWidget.h"
+#include "OsciSettings.h"
 #include "Preferences.h"
 #include "SettingsFile.h"
 #include "VXButton.h"
@@ -113,8 +114,11 @@ void TabWidget::applySavedSettings()
     if (rs232ports.isEmpty() && rs485ports.isEmpty() && rs232Model->rowCount() > 0)
         rs232Model->item(0, 0)->setCheckState(Qt::Checked);
 
-    // The plot background, line width, grid and favourite sets stay in the
-    // record until the dialogs that show them exist, and go back out at exit.
+    // The plot background, line width and grid go to the plots through the
+    // oscilloscope's settings dialog; the favourite sets stay in the record
+    // until the dialog that shows them exists, and go back out at exit.
+    moOscilloscope->osciSettingsDialog->applySavedSettings(int(qMin<quint32>(r.bgGround, 255)), int(r.lineWidth),
+                                                           r.grid);
     VXButton *view = r.graphView == 0   ? moOscilloscope->mpAnalogViewBtn
                      : r.graphView == 1 ? moOscilloscope->mpDigitalViewBtn
                                         : moOscilloscope->mpAnalogDigitalViewBtn;
@@ -155,9 +159,9 @@ SettingsRecord TabWidget::settingsRecordForExit() const
     scan.rs232ports = tickedPortText(moAutoScanSettings->rs232PortModel());
     scan.rs485ports = tickedPortText(moAutoScanSettings->rs485PortModel());
 
-    r.bgGround = readObjLogData.bgGround;
-    r.lineWidth = readObjLogData.lineWidth;
-    r.grid = readObjLogData.grid;
+    r.bgGround = quint32(moOscilloscope->osciSettingsDialog->greyLevel());
+    r.lineWidth = quint32(moOscilloscope->osciSettingsDialog->lineWidthCode());
+    r.grid = moOscilloscope->osciSettingsDialog->gridShown();
     r.graphView = quint32(moOscilloscope->viewMode);
     r.samplingTime = moOscilloscope->mpSamplingTimeEdit->text().toUInt();
     r.favourites = readObjLogData.favourites;

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -111,6 +112,16 @@ inline QString runTool(const QString &tool, const QStringList &args)
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Width and height in points of a PDF's first page; a4 when pdfinfo names it A4.
+inline QSizeF pdfPageSize(const QString &path, bool *a4)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts(.*)")).match(info);
+    *a4 = m.hasMatch() && m.captured(3).contains(QLatin1String("(A4)"));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 
 // Text without white space: a report's narrow cells wrap their texts.

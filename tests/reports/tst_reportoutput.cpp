@@ -47,16 +47,6 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Page size in points of the first page, and whether pdfinfo names it A4.
-QSizeF pdfPageSize(const QString &path, bool *a4)
-{
-    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpressionMatch m
-        = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts(.*)")).match(info);
-    *a4 = m.hasMatch() && m.captured(3).contains(QLatin1String("(A4)"));
-    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
-
 QString report(const CustomerData *c)
 {
     PrintObject p;
