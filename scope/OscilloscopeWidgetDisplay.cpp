@@ -142,6 +142,9 @@ void OscilloscopeWidget::vxOscSendSelectedlistForDisplay(const OscSampleMessage 
         drawDigital(message, iface, unitIndex, device);
     }
     sampleTiming();
+    // The last messages of a stopped recording arrive after the timer stopped.
+    if (!mpDisplayTimer->isActive())
+        vxOscDisplayTick();
 }
 
 bool OscilloscopeWidget::analogValue(const QString &key, const OscSampleMessage &message, const QString &iface,

@@ -109,6 +109,7 @@ int main(int argc, char **argv)
         }
     }
     page->oscIdle = false;
+    page->mpDisplayTimer->start();   // never fires here: its work is measured at the checkpoints
     page->recordStartMs = VxClock::monotonicMs();
     page->lastOverviewReplotMs = page->recordStartMs;
 
@@ -120,7 +121,6 @@ int main(int argc, char **argv)
     int next = 0;
     const qint64 roundsPerMinute = 6000;
     const qint64 totalRounds = 60 * roundsPerMinute;
-    const qint64 tickEvery = 4;   // a 40 ms display tick every four 10 ms rounds
     OscSampleMessage m;
     m.valueTexts.reserve(kSignals);
     QElapsedTimer window;
@@ -142,12 +142,6 @@ int main(int argc, char **argv)
             ++windowMessages;
         }
         mono += 10;
-        if (round % tickEvery == 0) {
-            // The tick's work is counted apart below; here only the marks clear.
-            page->analogDirty = page->digitalDirty = false;
-            if (page->overviewDirty && page->oscIdle == false)
-                page->overviewDirty = false;
-        }
         if (next < 5 && round == checkpoints[next] * roundsPerMinute) {
             const double usPerMessage = double(window.nsecsElapsed()) / 1000.0 / double(windowMessages);
             const double a = replotRate(page->mpAnalogPlot);

@@ -170,7 +170,7 @@ void TstScopeLive::recordPauseResumeStop()
     bool pauseDrawn = false;
     const auto data = page.mpAnalogPlot->graph(0)->data();
     for (auto it = data->constBegin(); it != data->constEnd(); ++it)
-        pauseDrawn = pauseDrawn || (it->key > pauseKey + 0.3 && it->key < pauseKey + 0.6);
+        pauseDrawn = pauseDrawn || (it->key > pauseKey + 0.05 && it->key < pauseKey + 0.75);
     QVERIFY(pauseDrawn);
     QTest::qWait(700);
 

@@ -222,8 +222,6 @@ void TstScopeRecord::liveAnalogAndLegend()
     QCOMPARE(page.analogX2Max, dev.xaxis2Key(2));
     QCOMPARE(page.analogX2Min, dev.xaxis2Key(2) - page.timeSpan);
     QCOMPARE(page.mpAnalogPlot->xAxis2->range().upper, dev.xaxis2Key(2));
-    QVERIFY(page.analogDirty);
-    QVERIFY(page.overviewDirty);
 
     // A signal without the automatic mark keeps its range.
     Rig fixed(m_csv, "");
@@ -279,7 +277,6 @@ void TstScopeRecord::liveLanes()
     QCOMPARE(page.digitalLabelItems.at(1)->text(), QString("D1:L"));
     QCOMPARE(page.digitalLabelItems.at(3)->text(), QString("D0:H"));
     QCOMPARE(page.digitalX2Max, rig.unit->dev->xaxis2Key(1));
-    QVERIFY(page.digitalDirty);
 }
 
 void TstScopeRecord::messageOfRemovedUnitIsDropped()
