@@ -371,8 +371,14 @@ void TstScopeWindow::cursorReadOut()
     OscilloscopeWidget &page = *rig.page;
     page.vxOscAddAnalogGraph("TCPIP:0:2", "0:1", Qt::cyan);
     page.mpAnalogPlot->graph(1)->setName("E");
-    page.vxOscAddAnalogGraph("TCPIP:0:3", "0:100", Qt::blue);   // selected but never fed: no data
-    page.mpAnalogPlot->graph(2)->setName("empty");
+    // A graph drawn just above A's curve (signal 1, never fed to the plot).
+    page.vxOscAddAnalogGraph("TCPIP:0:1", "0:100", Qt::blue);
+    page.mpAnalogPlot->graph(2)->setName("B");
+    // A graph of a unit that holds no sample at all.
+    Unit silent(m_csv, "TCPIP", "2");
+    page.tcpIpOscUnitDevList << silent.dev.get();
+    page.vxOscAddAnalogGraph("TCPIP:1:0", "0:100", Qt::magenta);
+    page.mpAnalogPlot->graph(3)->setName("silent");
     rig.unit->dev->appendSelected2("TCPIP:0:2");
     const quint16 tiny = Value_Fetch::valueToRegister(1.5e-7f);
     for (int i = 0; i < 100; ++i) {
@@ -380,8 +386,16 @@ void TstScopeWindow::cursorReadOut()
         rig.clocks.advance(100);
         QCoreApplication::sendPostedEvents(&page, QEvent::MetaCall);
     }
+    for (int i = 0; i < 100; ++i)
+        page.mpAnalogPlot->graph(3)->addData(rig.unit->dev->xaxis2Key(i), 4.0);
     rig.stop();
     QCustomPlot *plot = page.mpAnalogPlot;
+    // B's curve 6 px above A's.
+    const int yA = int(plot->yAxis2->coordToPixel(2.0));
+    const double valueB = plot->yAxis2->pixelToCoord(yA - 6);
+    for (int i = 0; i < 100; ++i)
+        plot->graph(2)->addData(rig.unit->dev->xaxis2Key(i), valueB);
+    VxPlot::replotNow(plot);
     QSignalSpy fullReplots(plot, &QCustomPlot::afterReplot);
 
     // On the analog graph (value 40 at 2.0 in the band).
@@ -405,7 +419,13 @@ void TstScopeWindow::cursorReadOut()
     moveMouse(plot, QPoint(on.x(), int(plot->yAxis2->coordToPixel(1.0))));
     QVERIFY(!page.mpAnalogCursorText->visible());
     QCOMPARE(page.cursorReplots, replots + 2);
-    // Over the empty graph's band nothing is read (it has no data).
+    QCOMPARE(fullReplots.count(), 0);
+    // Of two graphs within reach the nearer one is read, whatever its index.
+    moveMouse(plot, QPoint(on.x(), yA - 4));   // 2 px from B, 4 px from A
+    QCOMPARE(page.mpAnalogCursorText->text(), QString("B:0"));
+    moveMouse(plot, QPoint(on.x(), yA - 2));   // 2 px from A, 4 px from B
+    QCOMPARE(page.mpAnalogCursorText->text(), QString("A:40"));
+    // A graph whose unit holds no sample is never read out.
     moveMouse(plot, QPoint(on.x(), int(plot->yAxis2->coordToPixel(4.0))));
     QVERIFY(!page.mpAnalogCursorText->visible());
 }
