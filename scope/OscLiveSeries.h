@@ -14,7 +14,7 @@
 class OscOverviewDecimator
 {
 public:
-    static constexpr int MaxBuckets = 2048;
+    static constexpr int MaxBuckets = 1024;
     static constexpr double FirstWidth = 0.01;   // seconds
 
     struct Bucket

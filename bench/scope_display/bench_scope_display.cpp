@@ -3,7 +3,7 @@
 // work done between them. Prints, at record ages of 1, 5, 15, 30 and 60
 // minutes, the microseconds per message and the replots per second each plot
 // and all three together allow, beside a bare plot of 40 graphs of 2400
-// points measured in the same run.
+// points measured at the same moment.
 
 #include "../../tests/oscdev/OscDevTestUtil.h"
 #include "OscUnitDev.h"
@@ -113,9 +113,8 @@ int main(int argc, char **argv)
     page->recordStartMs = VxClock::monotonicMs();
     page->lastOverviewReplotMs = page->recordStartMs;
 
-    std::printf("bare plot, 40 graphs x 2400 points: %.1f replots/s\n", bareReference());
-    std::printf("%8s %12s %10s %10s %10s %12s\n", "age min", "us/message", "analog/s", "digital/s", "overview/s",
-                "all three/s");
+    std::printf("%8s %12s %10s %10s %10s %12s %10s\n", "age min", "us/message", "analog/s", "digital/s", "overview/s",
+                "all three/s", "bare/s");
 
     const int checkpoints[] = {1, 5, 15, 30, 60};
     int next = 0;
@@ -148,13 +147,14 @@ int main(int argc, char **argv)
             const double d = replotRate(page->mpDigitalPlot);
             const double o = replotRate(page->mpOverviewPlot);
             const double all = 1.0 / (1.0 / a + 1.0 / d + 1.0 / o);
-            std::printf("%8d %12.1f %10.1f %10.1f %10.1f %12.1f\n", checkpoints[next], usPerMessage, a, d, o, all);
+            // The bare plot beside each figure: the machine's load changes in an hour.
+            std::printf("%8d %12.1f %10.1f %10.1f %10.1f %12.1f %10.1f\n", checkpoints[next], usPerMessage, a, d, o,
+                        all, bareReference());
             std::fflush(stdout);
             ++next;
             window.restart();
             windowMessages = 0;
         }
     }
-    std::printf("bare plot, 40 graphs x 2400 points: %.1f replots/s\n", bareReference());
     return 0;
 }
