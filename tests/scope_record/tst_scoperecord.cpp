@@ -318,17 +318,15 @@ void TstScopeRecord::replotsPerTick()
     QSignalSpy overview(page.mpOverviewPlot, &QCustomPlot::afterReplot);
     page.recordStartMs = VxClock::monotonicMs();
     page.mpDisplayTimer->start();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    // 400 messages a second for one second, in bursts of ten.
-    while (elapsed.elapsed() < 1000) {
+    // 400 messages in bursts of ten every 25 ms: 400 a second.
+    for (int burst = 0; burst < 40; ++burst) {
         for (int i = 0; i < 10; ++i)
             rig.unit->feed(quint16(i), 0, 0, 0);
         QTest::qWait(25);
     }
     page.mpDisplayTimer->stop();
     QCoreApplication::processEvents();
-    QVERIFY(rig.page->messagesHandled >= 300);
+    QCOMPARE(rig.page->messagesHandled, quint64(400));
     QVERIFY2(ticks.count() >= 5, qPrintable(QString::number(ticks.count())));
     QVERIFY2(analog.count() <= ticks.count() + 1, qPrintable(QString("%1 replots, %2 ticks").arg(analog.count()).arg(ticks.count())));
     QVERIFY(analog.count() >= 1);
