@@ -124,6 +124,9 @@ public slots:
     // store and sizes it again; false (and vxOscSigPreviousRunBusy) when the
     // run did not end in time, and the store is left alone.
     bool Clear();
+    // Sampling (17): stops the run and waits for it to end; false (and
+    // vxOscSigPreviousRunBusy) when it did not end in time.
+    bool waitForSamplingEnd();
 
 signals:
     void ImportThreadSigProgressBarSetRange(int minimum, int maximum);
@@ -195,7 +198,6 @@ private:
     // PEBB reads of a round, in importfileThreadPebb.cpp.
     void oscPebbInfo(const OscPebbPlan &plan);
     bool oscPebbBlocks(const OscPebbPlan &plan, QVector<QByteArray> &bytes);
-    bool waitForSamplingEnd();
     // Load helpers.
     void storeRead(const PlannedRead &r, int column, const QByteArray &data, bool failed);
     void endTransfer();

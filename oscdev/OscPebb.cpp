@@ -376,6 +376,7 @@ void OscUnitDev::processPebbSample(const QVector<QByteArray> &pebbBytes, bool ok
 {
     QStringList values, raw;
     QList<QStringList> lists;
+    OscSampleMessage message;
     {
         QMutexLocker locker(&lock);
         if (roundGeneration != generation.load() || samples.isEmpty())
@@ -435,8 +436,10 @@ void OscUnitDev::processPebbSample(const QVector<QByteArray> &pebbBytes, bool ok
         pebbValueLists = lists;
         values = valueTexts;
         raw = rawValueTexts;
+        message = sampleMessage(values, lists, raw);
     }
     emit vxOscsigSendForDisplay(this, values, lists, raw);
+    emit vxOscSigSample(message);
 }
 
 int OscUnitDev::failedPebbCycles() const

@@ -10,15 +10,21 @@
 #include <QFile>
 #include <QMutexLocker>
 
+namespace {
+std::atomic<quint64> nextDeviceSerial{1};
+} // namespace
+
 OscUnitDev::OscUnitDev(const QStringList &unitInfo, int unitNumber, int language)
     : unitInfo(unitInfo),
       tempRecFileName(QStringLiteral("temp") + QString::number(unitNumber) + QStringLiteral(".rec")),
       offsetFileName(QStringLiteral("Offset") + QString::number(unitNumber) + QStringLiteral(".txt")),
       language(language),
-      languageName(Value_Fetch::languageName(uint(language)))
+      languageName(Value_Fetch::languageName(uint(language))),
+      deviceSerial(nextDeviceSerial++)
 {
     // The display message reaches the page queued.
     qRegisterMetaType<QList<QStringList>>();
+    qRegisterMetaType<OscSampleMessage>();
     qDebug() << "LANGUAGESELECTED" << language << languageName;
     csvValid = false;
     readRecordValuesCsv();

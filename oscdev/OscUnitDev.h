@@ -5,6 +5,7 @@
 // the sample store and its keys, the trigger settings, timing and file names.
 
 #include "OscPebb.h"
+#include "OscSampleMessage.h"
 #include "OscSamples.h"
 #include "OscTriggerCapture.h"
 
@@ -65,6 +66,9 @@ public:
 
     explicit OscUnitDev(const QStringList &unitInfo = QStringList(), int unitNumber = 0, int language = 0);
     ~OscUnitDev() override;
+
+    // Number of this device, never given to another one in the process.
+    quint64 serial() const { return deviceSerial; }
 
     // ---- user-interface thread only ------------------------------------
     // The unit's record (19 entries): 3 the interface, 8 the description
@@ -243,6 +247,8 @@ public slots:
 signals:
     void vxOscsigSendForDisplay(OscUnitDev *unit, QStringList valueTexts, QList<QStringList> pebbValues,
                                 QStringList rawValues);
+    // The same round with its keys and the device's serial, safe to queue.
+    void vxOscSigSample(const OscSampleMessage &message);
     void vxOscTriggerStart();
     void vxOscTriggerStop();
     void langTranslationDone(OscUnitDev *unit);
@@ -261,6 +267,9 @@ private:
     void triggerPassTail();
     // Outside the lock, after a pass: signals and the capture file.
     void finishTriggerPass();
+    // With the lock held: the message of the latest sample.
+    OscSampleMessage sampleMessage(const QStringList &values, const QList<QStringList> &pebbValues,
+                                   const QStringList &raw) const;
 
     mutable QMutex lock;
 
@@ -348,6 +357,7 @@ private:
     // trigger takes no step until the writer has settled the series.
     bool captureInWriter = false;
 
+    const quint64 deviceSerial;
     std::atomic<ulong> intervalMs{0};
     std::atomic<int> responseTimeMs{0};
 };

@@ -40,6 +40,7 @@ void OscUnitDev::processSample(const QByteArray &bytes, bool ok, quint64 roundGe
     const qint64 monoMs = VxClock::monotonicMs();
     QStringList values, raw;
     QList<QStringList> pebbValues;
+    OscSampleMessage message;
     bool send = false;
     {
         QMutexLocker locker(&lock);
@@ -93,9 +94,13 @@ void OscUnitDev::processSample(const QByteArray &bytes, bool ok, quint64 roundGe
         triggerPassTail();
         pebbValues = pebbValueLists;
         send = !pebbRound;
+        if (send)
+            message = sampleMessage(values, pebbValues, raw);
     }
-    if (send)
+    if (send) {
         emit vxOscsigSendForDisplay(this, values, pebbValues, raw);
+        emit vxOscSigSample(message);
+    }
     finishTriggerPass();
 }
 
@@ -134,6 +139,24 @@ void OscUnitDev::triggerPassTail()
     if (!triggerNow.rearmBlocked)
         triggerNow.triggerArmed = true;
     triggerNow.rearmBlocked = false;
+}
+
+OscSampleMessage OscUnitDev::sampleMessage(const QStringList &values, const QList<QStringList> &pebbValues,
+                                           const QStringList &raw) const
+{
+    OscSampleMessage m;
+    m.deviceSerial = deviceSerial;
+    m.generation = generation.load();
+    if (!samples.isEmpty()) {
+        m.timeKey = samples.timeKey(samples.size() - 1);
+        m.xaxis2Key = samples.xaxis2Key(samples.size() - 1);
+    }
+    m.firstTimeKey = firstXaxisKey;
+    m.firstXaxis2Key = firstXaxis2Key;
+    m.valueTexts = values;
+    m.pebbValues = pebbValues;
+    m.rawValues = raw;
+    return m;
 }
 
 int OscUnitDev::failedCycles() const

@@ -1,6 +1,7 @@
 // Decimated overview copy and raw tail of one live graph.
 #include "OscLiveSeries.h"
 
+#include <algorithm>
 #include <cmath>
 
 void OscOverviewDecimator::clear()
@@ -22,12 +23,14 @@ OscOverviewDecimator::Change OscOverviewDecimator::add(double key, double value)
             b.maxValue = value;
             b.maxKey = key;
         }
+        b.lastKey = key;
+        b.lastValue = value;
         return Extended;
     }
     Bucket b;
     b.index = index;
-    b.minKey = b.maxKey = key;
-    b.minValue = b.maxValue = value;
+    b.minKey = b.maxKey = b.lastKey = key;
+    b.minValue = b.maxValue = b.lastValue = value;
     m_buckets.append(b);
     if (m_buckets.size() <= MaxBuckets)
         return Appended;
@@ -53,6 +56,8 @@ void OscOverviewDecimator::merge()
                 into.maxValue = b.maxValue;
                 into.maxKey = b.maxKey;
             }
+            into.lastKey = b.lastKey;
+            into.lastValue = b.lastValue;
         } else {
             m_buckets[out++] = b;
         }
@@ -63,23 +68,25 @@ void OscOverviewDecimator::merge()
 void OscOverviewDecimator::appendPoints(const Bucket &b, const std::function<double(double)> &map,
                                         QVector<double> *keys, QVector<double> *values)
 {
-    if (b.minKey == b.maxKey) {
-        keys->append(b.minKey);
-        values->append(map(b.minValue));
-        return;
+    struct Point
+    {
+        double key, value;
+    };
+    Point p[3] = {{b.minKey, b.minValue}, {b.maxKey, b.maxValue}, {b.lastKey, b.lastValue}};
+    std::sort(p, p + 3, [](const Point &x, const Point &y) { return x.key < y.key; });
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && p[i].key == p[i - 1].key)
+            continue;
+        keys->append(p[i].key);
+        values->append(map(p[i].value));
     }
-    const bool minFirst = b.minKey < b.maxKey;
-    keys->append(minFirst ? b.minKey : b.maxKey);
-    values->append(map(minFirst ? b.minValue : b.maxValue));
-    keys->append(minFirst ? b.maxKey : b.minKey);
-    values->append(map(minFirst ? b.maxValue : b.minValue));
 }
 
 void OscOverviewDecimator::allPoints(const std::function<double(double)> &map, QVector<double> *keys,
                                      QVector<double> *values) const
 {
-    keys->reserve(keys->size() + 2 * m_buckets.size());
-    values->reserve(values->size() + 2 * m_buckets.size());
+    keys->reserve(keys->size() + 3 * m_buckets.size());
+    values->reserve(values->size() + 3 * m_buckets.size());
     for (const Bucket &b : m_buckets)
         appendPoints(b, map, keys, values);
 }

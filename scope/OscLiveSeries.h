@@ -14,13 +14,14 @@
 class OscOverviewDecimator
 {
 public:
-    static constexpr int MaxBuckets = 2048;
+    static constexpr int MaxBuckets = 1024;
     static constexpr double FirstWidth = 0.01;   // seconds
 
     struct Bucket
     {
         qint64 index = 0;   // floor(key / width)
         double minKey = 0, minValue = 0, maxKey = 0, maxValue = 0;
+        double lastKey = 0, lastValue = 0;   // the record's right end stays drawn
     };
     enum Change { Extended, Appended, Rebuilt };
 
@@ -31,8 +32,8 @@ public:
     double width() const { return m_width; }
     int size() const { return m_buckets.size(); }
 
-    // The points of one bucket in key order (one when minimum and maximum
-    // are the same sample), values passed through map.
+    // The points of one bucket in key order (its minimum, maximum and last
+    // sample, each once), values passed through map.
     static void appendPoints(const Bucket &b, const std::function<double(double)> &map, QVector<double> *keys,
                              QVector<double> *values);
     void allPoints(const std::function<double(double)> &map, QVector<double> *keys, QVector<double> *values) const;

@@ -647,6 +647,7 @@ void OscilloscopeWidget::vxOscCreateLegendsAndConnect()
     connect(mpPebbBtn, &QPushButton::released, this, &W::vxUISLotOpenParameterLabelReleased);
     vxOscConnectUnitTrees();
     vxOscCreateSaveAndPrint();
+    vxOscConnectRecording();
 }
 
 // --------------------------------------------------------------- view mode

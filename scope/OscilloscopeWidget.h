@@ -5,7 +5,10 @@
 
 #include <QAbstractItemModel>
 #include <QDateTime>
+#include <QColor>
 #include <QFont>
+#include <QPoint>
+#include <QRect>
 #include <QModelIndex>
 #include <QPointer>
 #include <QStringList>
@@ -15,6 +18,9 @@
 #include <memory>
 
 #include "OscLiveSeries.h"
+#include "OscSampleMessage.h"
+
+#include <QHash>
 
 class CtrlPanelFrame;
 class CustomerData;
@@ -31,6 +37,8 @@ class QCheckBox;
 class QCustomPlot;
 class QGroupBox;
 class QLabel;
+class QMouseEvent;
+class QCPGraph;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -512,11 +520,6 @@ public:
     SaveData *saveDataDialog = nullptr;
     OscPrintGui *printOptionsDialog = nullptr;
     OsciSettings *osciSettingsDialog = nullptr;
-    // Date "MM/dd/yyyy" and start and stop time "hh:mm:ss:zzz" of the last
-    // recording, set by the record control.
-    QString recordDateText;
-    QString recordStartText;
-    QString recordStopText;
     PebbPrintSource livePebbPrint;
     PebbPrintSource filePebbPrint;
 
@@ -532,6 +535,159 @@ private:
     QString operationalReportHtml(PrintObject &report);
     // Drive version of unit u of the loaded recording.
     QString fileUnitVersion(int u) const;
+    // Recording start and stop, the live display, pause and resume.
+public:
+    static constexpr int DisplayTickMs = 40;   // the display timer: 25 replots a second at most
+    QTimer *mpDisplayTimer = nullptr;
+    bool analogDirty = false;
+    bool digitalDirty = false;
+    bool overviewDirty = false;
+    int slowestResponseTime = 0;
+    QString slowestInterface;
+    QString slowestUnitName;
+    QDateTime slowestRefreshTime;
+    QDateTime overviewReplotTime;
+    QDateTime lastSampleTime;
+    QDateTime prevSampleTime;
+    bool longRecord = false;
+    bool veryLongRecord = false;
+    // Date "MM/dd/yyyy" and start and stop time "hh:mm:ss:zzz" of the last recording.
+    QString recordDateText;
+    QString recordStartText;
+    QString recordStopText;
+    QVector<int> unitStartIndexVec;
+    QVector<int> unitEndIndexVec;
+    int windowStartIndex = 0;
+    int windowEndIndex = 0;
+    int windowInterface = -1;
+    int windowUnitIndex = -1;
+    // The save dialog offers ".peb" for this recording.
+    bool savePebbFile = false;
+    // A trigger was armed at the start of this recording.
+    bool triggerArmed = false;
+    // Sampling workers that reported they had not ended in time.
+    int samplingBusyCount = 0;
+    qint64 recordStartMs = 0;
+    qint64 lastOverviewReplotMs = 0;
+    quint64 messagesHandled = 0;
+    // Per device serial: for each signal row the number of non-analog rows
+    // before it, -1 for an analog row.
+    QHash<quint64, QVector<int>> nonAnalogRows;
+
+    // Connects the record controls and makes the display timer (the last
+    // build step calls it).
+    void vxOscConnectRecording();
+    // Delivers a device's sample messages to the page, queued.
+    void vxOscConnectDevice(OscUnitDev *device);
+    // Word (position in the trigger signal list) and bit of a trigger
+    // dialog's signal number, as decimal texts; word -1 for no signal.
+    static QStringList vxOscSignalIndexToWordBit(int n);
+    // A value in the display band 0..5 of the range min..max; the middle
+    // of the band for a range without width.
+    static double VxOscScaling1(double min, double max, double value);
+    static QVector<double> VxOscScaling(double min, double max, QVector<double> values);
+    // Widens an automatic range toward a value outside it; true when it moved.
+    static bool vxOscGrowRange(double value, double *min, double *max);
+    void vxOscUpdateSlowestDevice();
+
+signals:
+    // Every unit's sampling worker ends its run (bounded wait).
+    void vxUISigWaitSamplingEnd();
+    void vxOscSigLivePebbValues(QStringList types, QStringList builds, QList<QStringList> values);
+    // Resume removed a recording loaded during the pause.
+    void vxOscSigFileViewCleared();
+
+public slots:
+    void vxUISlotRcrdBtnClicked();
+    void vxUISlotPauseBtnClicked();
+    void vxUISlotTimeEntered();
+    void vxOscSendSelectedlistForDisplay(const OscSampleMessage &message);
+    // A unit's previous sampling run did not end in time.
+    void vxOscSlotSamplingBusy();
+    void vxOscDisplayTick();
+
+private:
+    QList<OscUnitDev *> allDevices() const;
+    void clearLivePlots();
+    void setRecordControls(bool recording);
+    void startRecording();
+    void stopRecording();
+    void pauseDisplay();
+    void resumeDisplay();
+    bool findDevice(quint64 serial, QString *interfaceText, int *index, OscUnitDev **device) const;
+    QStandardItemModel *legendModelOf(const QString &interfaceText) const;
+    const QVector<int> &nonAnalogRowsBefore(OscUnitDev *device);
+    bool analogValue(const QString &key, const OscSampleMessage &message, const QString &iface, int unitIndex,
+                     OscUnitDev *device, double *value) const;
+    void showLegendValues(const OscSampleMessage &message, const QString &iface, int unitIndex, OscUnitDev *device);
+    void redrawAnalogGraph(int g, double min, double max);
+    void appendOverviewPoint(int g, OscOverviewDecimator::Change change, double min, double max);
+    bool isYAxisSignal(const QString &iface, int unitIndex, int row) const;
+    void drawAnalog(const OscSampleMessage &message, const QString &iface, int unitIndex, OscUnitDev *device);
+    void drawDigital(const OscSampleMessage &message, const QString &iface, int unitIndex, OscUnitDev *device);
+    void setWindow(QCustomPlot *plot, double xMin, double xMax, double x2Min, double x2Max);
+    void sampleTiming();
+    bool overviewDue(qint64 nowMs);
+
+    // Time window, zoom, navigation, overview markers and cursor read-outs.
+public:
+    bool zoomBarChanging = false;
+    bool selectionStarted = false;
+    bool selectionMoved = false;
+    // What a read-out shows, so that a move changing nothing draws nothing.
+    struct CursorShown
+    {
+        bool visible = false;
+        QString text;
+        QPoint pointer;
+        QColor colour;
+    };
+    CursorShown analogCursorShown;
+    CursorShown digitalCursorShown;
+    quint64 cursorReplots = 0;
+
+    // Connects zoom, navigation, the overview's mouse and the read-outs.
+    void vxOscConnectWindow();
+    // Shows the window ending at sample endIndex of the window unit.
+    void vxOscUpdateTimeWindow(int endIndex);
+    // Legend values of every unit's sample at the window's end.
+    void vxOscGetKeyValues();
+    // Position alignment of a read-out: on the side of the pointer facing
+    // the centre of the axis rectangle.
+    static Qt::Alignment vxOscCursorAlignment(const QPoint &pointer, const QRect &axisRect);
+    // Index of a device's sample nearest to a relative key (the earlier of
+    // two equally near); 0 without samples.
+    int nearestSampleIndex(const OscUnitDev *device, double key, double *foundKey) const;
+
+public slots:
+    void vxUISlotZoomInBtnClicked();
+    void vxUISlotZoomOutBtnClicked();
+    void vxUISlotZoomBarMoved(int value);
+    void vxUISlotZoomInBtnPressed();
+    void vxUISlotZoomInBtnReleased();
+    void vxUISlotZoomOutBtnPressed();
+    void vxUISlotZoomOutBtnReleased();
+    void vxUISlotNavigateOneLeftSamples();
+    void vxUISlotNavigateFourLeftSamples();
+    void vxUISlotNavigateOneRightSamples();
+    void vxUISlotNavigateFourRightSamples();
+    void vxUISlotSelectareaforZoom(QMouseEvent *event);
+    void Drag(QMouseEvent *event);
+    void Drag1(QMouseEvent *event);
+    void vxUISlotDisplayGraphValue(QMouseEvent *event);
+    void vxUISlotDisplayDigitalGraphValue(QMouseEvent *event);
+
+private:
+    void zoomStep(bool in);
+    void navigate(double steps);
+    bool markersAllowed() const;
+    void placeMarker(QCPItemLine *line, double key);
+    void setWindowAxes(QCustomPlot *plot, double xMin, double xMax, double x2Min, double x2Max, bool fineLabels);
+    void windowSeries(const QString &entry, double x2Min, double x2Max, QVector<double> *times, QVector<double> *keys,
+                      QVector<double> *values) const;
+    void showCursorText(QCustomPlot *plot, QCPItemText *item, QCPGraph *graph, const QPoint &pointer,
+                        const QString &text);
+    int nearestIndexOfDevice(const OscUnitDev *device, double key) const;
 };
 
 // True when row a sorts before row b: field 0 and field 1 as texts (UTF-16

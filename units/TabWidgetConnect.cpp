@@ -412,6 +412,12 @@ bool TabWidget::setupConnectedUnit(ControlModule *module, VxCommModbusMaster *ma
             &importfileThread::setInterval);
     connect(moOscilloscope, &OscilloscopeWidget::vxOscUISaveFinished, unit.sampler, &importfileThread::Clear);
     connect(moOscilloscope, &OscilloscopeWidget::vxUISigSetThreadInterval, device, &OscUnitDev::setInterval);
+    connect(moOscilloscope, &OscilloscopeWidget::vxUISigWaitSamplingEnd, unit.sampler,
+            &importfileThread::waitForSamplingEnd);
+    connect(unit.sampler, &importfileThread::vxOscSigPreviousRunBusy, moOscilloscope,
+            &OscilloscopeWidget::vxOscSlotSamplingBusy);
+    connect(moOscilloscope, &OscilloscopeWidget::vxUISigGetLastxaxis2value, device,
+            &OscUnitDev::vxOscSlotUpdateLastxaxis2value);
 
     oscDeviceCsvValid = device->isCsvValid();
     qDebug() << "oscidevcsvfilestatus" << (oscDeviceCsvValid ? "true" : "false");
