@@ -645,6 +645,7 @@ void OscilloscopeWidget::vxOscCreateLegendsAndConnect()
     triggerStatus = 1;
     ui->Triggerstatuslabel->setText(triggerStatusText(triggerStatus));
     connect(mpPebbBtn, &QPushButton::released, this, &W::vxUISLotOpenParameterLabelReleased);
+    vxOscCreateRangeEditors();
 }
 
 // --------------------------------------------------------------- view mode
