@@ -412,4 +412,9 @@ private:
     QPointer<importfileThread> scanWorker;
     // Masters a scan handed over that later found units still need.
     QList<VxCommModbusMaster *> scanMastersPending;
+
+    // Favourite sets: filled from the settings file at start-up, read back at exit.
+public:
+    void applySavedFavourites(const QList<FavouriteGroup> &groups);
+    QList<FavouriteGroup> favouritesForExit() const;
 };

@@ -113,12 +113,13 @@ void TabWidget::applySavedSettings()
     if (rs232ports.isEmpty() && rs485ports.isEmpty() && rs232Model->rowCount() > 0)
         rs232Model->item(0, 0)->setCheckState(Qt::Checked);
 
-    // The plot background, line width, grid and favourite sets stay in the
-    // record until the dialogs that show them exist, and go back out at exit.
+    // The plot background, line width and grid stay in the record until the
+    // dialog that shows them exists, and go back out at exit.
     VXButton *view = r.graphView == 0   ? moOscilloscope->mpAnalogViewBtn
                      : r.graphView == 1 ? moOscilloscope->mpDigitalViewBtn
                                         : moOscilloscope->mpAnalogDigitalViewBtn;
     view->click();
+    applySavedFavourites(r.favourites);
     moOscilloscope->samplingInterval = r.samplingTime;
     moOscilloscope->mpSamplingTimeEdit->setText(QString::number(r.samplingTime));
 
@@ -160,7 +161,7 @@ SettingsRecord TabWidget::settingsRecordForExit() const
     r.grid = readObjLogData.grid;
     r.graphView = quint32(moOscilloscope->viewMode);
     r.samplingTime = moOscilloscope->mpSamplingTimeEdit->text().toUInt();
-    r.favourites = readObjLogData.favourites;
+    r.favourites = favouritesForExit();
     r.oscUnits = readObjLogData.oscUnits;
     r.lastConfig = {LastConfigEntry{QStringLiteral("IP"), moConnect->addUnitIpAddress()}};
     return r;

@@ -42,6 +42,7 @@ private slots:
     void init();
     void cleanup();
     void openingListsUnitsOfMode();
+    void openingWithLoadedRecording();
     void addFromLegend();
     void addRefusals_data();
     void addRefusals();
@@ -123,6 +124,28 @@ void TestFavourites::openingListsUnitsOfMode()
     QCOMPARE(units, (QStringList{"Pump 1", "Fan 2"}));
     QVERIFY(d->addBtn->isEnabled() && d->saveBtn->isEnabled() && d->applyBtn->isEnabled());
     QVERIFY(d->removeBtn->isEnabled());
+}
+
+void TestFavourites::openingWithLoadedRecording()
+{
+    page->fileLoaded = true;
+    addLegendUnit(page->mpFileLegendModel, "Recorded 7", {legendRow("Speed", "rpm", "0", "10")});
+    QStringList modes, units, params;
+    whileModal([&] {
+        for (int i = 0; i < d->modeCombo->count(); ++i)
+            modes << d->modeCombo->itemText(i);
+        for (int i = 0; i < d->unitCombo->count(); ++i)
+            units << d->unitCombo->itemText(i);
+        whileModal([&] {
+            for (int i = 0; i < d->addFavParam->paramCombo->count(); ++i)
+                params << d->addFavParam->paramCombo->itemText(i);
+        });
+        d->addBtn->click();
+    });
+    page->mpFavoritesBtn->click();
+    QCOMPARE(modes, QStringList{"Units on File"});
+    QCOMPARE(units, QStringList{"Recorded 7"});
+    QCOMPARE(params, QStringList{"Speed"});
 }
 
 void TestFavourites::addFromLegend()
