@@ -648,6 +648,7 @@ void OscilloscopeWidget::vxOscCreateLegendsAndConnect()
     vxOscConnectUnitTrees();
     vxOscCreateSaveAndPrint();
     vxOscConnectRecording();
+    vxOscCreateRangeEditors();
 }
 
 // --------------------------------------------------------------- view mode

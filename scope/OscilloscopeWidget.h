@@ -688,6 +688,39 @@ private:
     void showCursorText(QCustomPlot *plot, QCPItemText *item, QCPGraph *graph, const QPoint &pointer,
                         const QString &text);
     int nearestIndexOfDevice(const OscUnitDev *device, double key) const;
+    // Legend ranges, their editors and the favourites dialog.
+public:
+    class SpinBoxDelegate *mpRs232MinMaxDelegate = nullptr;
+    SpinBoxDelegate *mpRs485MinMaxDelegate = nullptr;
+    SpinBoxDelegate *mpTcpIpMinMaxDelegate = nullptr;
+    SpinBoxDelegate *mpFileMinMaxDelegate = nullptr;
+    class EditFavorites *mpEditFavorites = nullptr;
+    // Creates the editors of the legends and the favourites dialog and wires
+    // them; called once when the legends are built.
+    void vxOscCreateRangeEditors();
+    // "lower:upper", each with six significant digits.
+    static QString rangeText(double lower, double upper);
+
+public slots:
+    void vxUISlotcatchRS232MinMaxChange(const QString &text);
+    void vxUISlotcatchRS485MinMaxChange(const QString &text);
+    void vxUISlotcatchTCPIPMinMaxChange(const QString &text);
+    void vxUISlotcatchFileMinMaxChange(const QString &text);
+    void vxUISlotFavBtnClicked();
+    void vxUISlotModeComboChanged(int mode);
+    void vxUISlotGetAddFavParamList();
+    void vxUISlotAddFavOkClicked();
+
+private:
+    // The edited cell of a legend: the delegate's last commit when it lies
+    // in model, else the view's current index.
+    QModelIndex editedRangeCell(const SpinBoxDelegate *delegate, const QTreeView *view,
+                                const QStandardItemModel *model) const;
+    // Reads the edited range; false when the cell is no Min or Max cell or
+    // the range is empty or inverted.
+    static bool editedRange(const QModelIndex &cell, const QString &text, double *min, double *max);
+    void catchLiveMinMaxChange(int iface, const QString &text);
+    QStandardItemModel *favouriteSourceModel() const;
 };
 
 // True when row a sorts before row b: field 0 and field 1 as texts (UTF-16

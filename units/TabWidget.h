@@ -493,4 +493,9 @@ private:
     // The oscilloscope page's unit-list frame, shown in the oscilloscope tab's side panel.
 public:
     OscUnitTreeFrame *moOscUnitTreeFrame = nullptr;
+
+    // Favourite sets: filled from the settings file at start-up, read back at exit.
+public:
+    void applySavedFavourites(const QList<FavouriteGroup> &groups);
+    QList<FavouriteGroup> favouritesForExit() const;
 };

@@ -8,6 +8,7 @@
 #include "ControlModule.h"
 #include "CtrlPanelFrame.h"
 #include "CtrlPanelFrameForm.h"
+#include "EditFavorites.h"
 #include "OscUnitDev.h"
 #include "OscilloscopeWidget.h"
 #include "Parameters.h"
@@ -405,6 +406,7 @@ bool TabWidget::setupConnectedUnit(ControlModule *module, VxCommModbusMaster *ma
     moCtrlPanel->form()->label_driveName->setText(currentUnitInfo.value(UnitInfoDisplayName));
     moCtrlPanel->form()->label_driveName->setToolTip(currentUnitInfo.value(UnitInfoDisplayName));
     device->setInterval(interval);
+    moOscilloscope->mpEditFavorites->setLanguageTexts(device->allLanguageTexts());
 
     connect(moOscilloscope, &OscilloscopeWidget::vxUISigStartOscClicked, unit.sampler, &importfileThread::threadStart);
     connect(moOscilloscope, &OscilloscopeWidget::vxUISigTimerstopped, unit.sampler, &importfileThread::setStop);

@@ -115,14 +115,14 @@ void TabWidget::applySavedSettings()
         rs232Model->item(0, 0)->setCheckState(Qt::Checked);
 
     // The plot background, line width and grid go to the plots through the
-    // oscilloscope's settings dialog; the favourite sets stay in the record
-    // until the dialog that shows them exists, and go back out at exit.
+    // oscilloscope's settings dialog.
     moOscilloscope->osciSettingsDialog->applySavedSettings(int(qMin<quint32>(r.bgGround, 255)), int(r.lineWidth),
                                                            r.grid);
     VXButton *view = r.graphView == 0   ? moOscilloscope->mpAnalogViewBtn
                      : r.graphView == 1 ? moOscilloscope->mpDigitalViewBtn
                                         : moOscilloscope->mpAnalogDigitalViewBtn;
     view->click();
+    applySavedFavourites(r.favourites);
     moOscilloscope->samplingInterval = r.samplingTime;
     moOscilloscope->mpSamplingTimeEdit->setText(QString::number(r.samplingTime));
 
@@ -164,7 +164,7 @@ SettingsRecord TabWidget::settingsRecordForExit() const
     r.grid = moOscilloscope->osciSettingsDialog->gridShown();
     r.graphView = quint32(moOscilloscope->viewMode);
     r.samplingTime = moOscilloscope->mpSamplingTimeEdit->text().toUInt();
-    r.favourites = readObjLogData.favourites;
+    r.favourites = favouritesForExit();
     r.oscUnits = readObjLogData.oscUnits;
     r.lastConfig = {LastConfigEntry{QStringLiteral("IP"), moConnect->addUnitIpAddress()}};
     return r;

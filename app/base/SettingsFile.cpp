@@ -274,6 +274,7 @@ void readFavourites(LineReader &in, const QStringList &header, int set, Settings
 {
     FavouriteGroup group;
     group.name = field(header, 1);
+    group.set = set;
     const QString end = favouritesEnd(set);
     const bool complete = readRows(
         in, [&](const QString &f0) { return f0 == end; },

@@ -68,6 +68,9 @@ struct FavouriteGroup
 {
     QString name;
     QList<FavouriteParam> params;
+    // Set the group was read as (0..3 for A..D); -1 when built in memory.
+    // Groups are written by their position in the record.
+    int set = -1;
 
     bool operator==(const FavouriteGroup &o) const { return name == o.name && params == o.params; }
     bool operator!=(const FavouriteGroup &o) const { return !(*this == o); }

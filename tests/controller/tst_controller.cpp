@@ -537,7 +537,9 @@ void TstController::exitRecordCarriesWhatCannotBeEdited()
     QVERIFY(out.grid);
     QCOMPARE(out.graphView, 1u);
     QCOMPARE(out.samplingTime, 300u);
-    QCOMPARE(out.favourites, r.favourites);
+    // The sets go through the favourites dialog, which always hands back all four.
+    QCOMPARE(out.favourites.mid(0, 2), r.favourites);
+    QCOMPARE(out.favourites.size(), 4);
     QCOMPARE(c->readObjLogData.oscUnits.size(), 1);
     QCOMPARE(c->readObjLogData.oscUnits.first().unitNumber, 3);
     QCOMPARE(out.oscUnits, c->readObjLogData.oscUnits);
