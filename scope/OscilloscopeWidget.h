@@ -710,6 +710,12 @@ public slots:
     void vxUISlotModeComboChanged(int mode);
     void vxUISlotGetAddFavParamList();
     void vxUISlotAddFavOkClicked();
+    void vxUISlotFavOkClicked();
+
+public:
+    // A unit left interface iface at position: its entry leaves the
+    // favourites' unit list when that interface is shown there.
+    void vxOscFavouritesUnitRemoved(int iface, int position);
 
 private:
     // The edited cell of a legend: the delegate's last commit when it lies

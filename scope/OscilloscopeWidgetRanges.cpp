@@ -60,6 +60,7 @@ void OscilloscopeWidget::vxOscCreateRangeEditors()
     connect(mpEditFavorites, &EditFavorites::vxUISigModeComboChanged, this, &W::vxUISlotModeComboChanged);
     connect(mpEditFavorites, &EditFavorites::vxUISigGetAddFavParamList, this, &W::vxUISlotGetAddFavParamList);
     connect(mpEditFavorites, &EditFavorites::vxUISigAddFavOkClicked, this, &W::vxUISlotAddFavOkClicked);
+    connect(mpEditFavorites, &EditFavorites::vxUISigFavOkClicked, this, &W::vxUISlotFavOkClicked);
     connect(this, &W::langTranslation, mpEditFavorites, &EditFavorites::onLangTranslation);
 }
 

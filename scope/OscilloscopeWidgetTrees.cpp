@@ -345,6 +345,7 @@ void OscilloscopeWidget::vxOscRemoveUnit(const QStringList &unitInfo, int positi
     s.flags->remove(position);
     s.model->removeRow(position);
     removeUnitGraphs(s.word, position);
+    vxOscFavouritesUnitRemoved(s.iface, position);
 
     if (lastTreeInterface == s.word) {
         if (yAxisUnitRow == position) {
