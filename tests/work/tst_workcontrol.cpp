@@ -377,7 +377,8 @@ void TstWorkControl::exitWritesSettingsWithTheFavourites()
     p.minText = QStringLiteral("0.5");
     p.maxText = QStringLiteral("1500");
     set.params << p;
-    tab.readObjLogData.favourites = {set};
+    // As read at start-up: the sets go into the favourites dialog, which hands them back at exit.
+    tab.applySavedFavourites({set});
     tab.moPreferences->SetAutoSaveOnExit(true);
     tab.moPreferences->UpdateAutoSaveOnExit();
     QFile::remove(settingsFilePath());
