@@ -7,6 +7,8 @@
 
 #include <QMutexLocker>
 
+#include <limits>
+
 namespace {
 
 // Samples first..end-1 of one column: its store's stamps and words, and the
@@ -79,37 +81,13 @@ ColumnCut cut(const OscSamples &store, const OscSamples &keyStore, int column, i
 void OscUnitDev::curveValues(int row, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
                              QVector<double> *values) const
 {
-    ColumnCut c;
-    {
-        QMutexLocker locker(&lock);
-        if (samples.isEmpty() || row < 0 || row + 1 >= samples.columnCount())
-            return;
-        c = cut(samples, samples, row + 1, 0, samples.size());
-    }
-    for (int i = 0; i < c.size(); ++i) {
-        timeKeys->append(c.timeKey(i));
-        xaxis2Keys->append(c.keys2.at(i));
-        values->append(c.number(i));
-    }
+    curveValuesRange(row, 0, std::numeric_limits<int>::max(), timeKeys, xaxis2Keys, values);
 }
 
 void OscUnitDev::curveData(int row, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
                            QVector<QString> *levels) const
 {
-    ColumnCut c;
-    {
-        QMutexLocker locker(&lock);
-        if (samples.isEmpty() || row < 0 || row + 1 >= samples.columnCount())
-            return;
-        c = cut(samples, samples, row + 1, 0, samples.size());
-        c.digital = row < signalRows.size() && signalRows.at(row).size() >= 8
-                    && signalRows.at(row).at(7) != QLatin1String("N");
-    }
-    for (int i = 0; i < c.size(); ++i) {
-        xaxis2Keys->append(c.keys2.at(i));
-        timeKeys->append(c.timeKey(i));
-        levels->append(c.level(i));
-    }
+    curveDataRange(row, 0, std::numeric_limits<int>::max(), timeKeys, xaxis2Keys, levels);
 }
 
 void OscUnitDev::curveDataInWindow(int row, QVector<double> *xaxis2Keys, QVector<QString> *levels, int first,
