@@ -192,8 +192,12 @@ void TstOscSampling::recordingHoldsOneSamplePerRound()
     QTRY_COMPARE(display.count(), n);
     verifyKeysRise(*unit->dev);
     QCOMPARE(unit->dev->failedCycles(), 0);
-    // Rounds start one interval apart at the most.
-    QVERIFY(unit->dev->xaxis2Key(n - 1) / (n - 1) >= 0.019);
+    // Rounds start one interval apart at the least. A key is taken when its
+    // round's reads end, so the first round's read time (under one interval,
+    // or the next round would have waited a pause after it) may shorten the
+    // span by up to one interval.
+    QVERIFY2(unit->dev->xaxis2Key(n - 1) >= (n - 2) * 0.020 - 0.002,
+             qPrintable(QString::number(unit->dev->xaxis2Key(n - 1))));
 
     const QVector<QJsonObject> r = pymodbus(
         {"--tcp", m_sim.unit(1).tcpHost, QString::number(m_sim.unit(1).tcpPort)},
