@@ -1,14 +1,15 @@
 // The translation catalogues are complete: every text the translation tool
-// finds in the translated source folders has a finished, non-empty
-// translation in the catalogue of every language.
+// finds in a translated source folder has a finished, non-empty translation
+// in that folder's catalogue of every language, and the language's built
+// catalogue, merged from all folders, carries it.
 
 #include "SetLanguage.h"
 
 #include <QFile>
 #include <QHash>
 #include <QProcess>
-#include <QSet>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -17,14 +18,29 @@ namespace {
 struct Message
 {
     QString translation;
-    QString type;      // "unfinished", "obsolete", "vanished" or empty
-    QString comment;   // the translator's comment
+    QStringList numerusForms;   // plural forms of a %n text
+    bool numerus = false;
+    QString type;               // "unfinished", "obsolete", "vanished" or empty
+    QString comment;            // the translator's comment
 };
 
-using Key = QPair<QString, QString>;   // context, source
+struct Key
+{
+    QString context, source, disambiguation;
+    bool operator==(const Key &o) const
+    {
+        return context == o.context && source == o.source && disambiguation == o.disambiguation;
+    }
+};
+uint qHash(const Key &k, uint seed = 0)
+{
+    return ::qHash(k.context, seed) ^ ::qHash(k.source, seed + 1) ^ ::qHash(k.disambiguation, seed + 2);
+}
 
-// Reads a .ts file into context/source -> message; false on a parse error.
-bool readTs(const QString &path, QHash<Key, Message> &out, QString *error)
+using Messages = QHash<Key, Message>;
+
+// Reads a .ts file; false on a parse error.
+bool readTs(const QString &path, Messages &out, QString *error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -32,26 +48,34 @@ bool readTs(const QString &path, QHash<Key, Message> &out, QString *error)
         return false;
     }
     QXmlStreamReader xml(&f);
-    QString context, source;
+    QString context;
+    Key key;
     Message message;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             const auto name = xml.name();
-            if (name == QLatin1String("name"))
+            if (name == QLatin1String("name")) {
                 context = xml.readElementText();
-            else if (name == QLatin1String("message"))
+            } else if (name == QLatin1String("message")) {
                 message = Message();
-            else if (name == QLatin1String("source"))
-                source = xml.readElementText();
-            else if (name == QLatin1String("translatorcomment"))
+                message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                key = Key{context, QString(), QString()};
+            } else if (name == QLatin1String("source")) {
+                key.source = xml.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                key.disambiguation = xml.readElementText();
+            } else if (name == QLatin1String("translatorcomment")) {
                 message.comment = xml.readElementText();
-            else if (name == QLatin1String("translation")) {
+            } else if (name == QLatin1String("translation")) {
                 message.type = xml.attributes().value(QLatin1String("type")).toString();
-                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!message.numerus)
+                    message.translation = xml.readElementText();
+            } else if (name == QLatin1String("numerusform")) {
+                message.numerusForms << xml.readElementText();
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            out.insert({context, source}, message);
+            out.insert(key, message);
         }
     }
     if (xml.hasError()) {
@@ -59,6 +83,11 @@ bool readTs(const QString &path, QHash<Key, Message> &out, QString *error)
         return false;
     }
     return true;
+}
+
+QStringList translatedFolders()
+{
+    return QStringLiteral(VELKOR_TRANSLATED_FOLDERS).split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -73,52 +102,80 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    QHash<Key, Message> m_sources;
+    QHash<QString, Messages> m_sources;   // per folder
 };
 
 void TstCatalogues::initTestCase()
 {
-    QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
-    for (const QString &folder : QStringLiteral(VELKOR_TRANSLATED_FOLDERS).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        args << QStringLiteral(VELKOR_SOURCE_DIR "/") + folder;
-    const QString ts = m_dir.filePath(QStringLiteral("sources.ts"));
-    args << QStringLiteral("-ts") << ts;
-    QProcess lupdate;
-    lupdate.start(QStringLiteral(VELKOR_LUPDATE), args);
-    QVERIFY2(lupdate.waitForFinished(60000), qPrintable(lupdate.errorString()));
-    QCOMPARE(lupdate.exitCode(), 0);
-    QString error;
-    QVERIFY2(readTs(ts, m_sources, &error), qPrintable(error));
-    QVERIFY(m_sources.size() > 50);
+    QVERIFY(!translatedFolders().isEmpty());
+    for (const QString &folder : translatedFolders()) {
+        const QString ts = m_dir.filePath(QString(folder).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".ts"));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(VELKOR_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral(VELKOR_SOURCE_DIR "/") + folder, QStringLiteral("-ts"), ts});
+        QVERIFY2(lupdate.waitForFinished(60000), qPrintable(lupdate.errorString()));
+        QCOMPARE(lupdate.exitCode(), 0);
+        QString error;
+        Messages &sources = m_sources[folder];
+        QVERIFY2(readTs(ts, sources, &error), qPrintable(error));
+        QVERIFY2(!sources.isEmpty(), qPrintable(folder + QStringLiteral(" has no texts to translate")));
+    }
 }
 
 void TstCatalogues::complete_data()
 {
-    QTest::addColumn<QString>("catalogue");
-    for (uint i = 1; i < SetLanguage::LanguageCount; ++i) {
-        const char *name = SetLanguage::language(i).catalogue + 1;
-        QTest::newRow(name) << QStringLiteral(VELKOR_TS_DIR "/") + QLatin1String(name) + QStringLiteral(".ts");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("language");
+    for (const QString &folder : translatedFolders()) {
+        for (uint i = 1; i < SetLanguage::LanguageCount; ++i) {
+            const QString language = QLatin1String(SetLanguage::language(i).catalogue + 1);
+            QTest::newRow(qPrintable(folder + QLatin1Char(' ') + language)) << folder << language;
+        }
     }
 }
 
 void TstCatalogues::complete()
 {
-    QFETCH(QString, catalogue);
-    QHash<Key, Message> messages;
+    QFETCH(QString, folder);
+    QFETCH(QString, language);
+    const QString catalogue =
+        QStringLiteral(VELKOR_SOURCE_DIR "/") + folder + QStringLiteral("/translations/") + language + QStringLiteral(".ts");
+    Messages messages;
     QString error;
     QVERIFY2(readTs(catalogue, messages, &error), qPrintable(catalogue + QStringLiteral(": ") + error));
+    QTranslator built;
+    QVERIFY2(built.load(language, QStringLiteral(VELKOR_CATALOGUE_DIR)), qPrintable(language));
+
     QStringList problems;
-    for (auto it = m_sources.cbegin(); it != m_sources.cend(); ++it) {
+    const Messages &sources = m_sources.value(folder);
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
         const Key &key = it.key();
-        const QString where = key.first + QStringLiteral(" \"") + key.second + QLatin1Char('"');
+        const QString where = key.context + QStringLiteral(" \"") + key.source + QLatin1Char('"');
         const auto found = messages.constFind(key);
-        if (found == messages.cend())
+        if (found == messages.cend()) {
             problems << QStringLiteral("missing: ") + where;
-        else if (found->translation.isEmpty() || !found->type.isEmpty())
+            continue;
+        }
+        const bool empty = found->numerus
+                               ? found->numerusForms.isEmpty() || found->numerusForms.contains(QString())
+                               : found->translation.isEmpty();
+        if (empty || !found->type.isEmpty()) {
             problems << QStringLiteral("not translated: ") + where;
+            continue;
+        }
         // A translation that reads like its source says so in a comment.
-        else if (found->translation == key.second && found->comment != QLatin1String("same"))
+        if (!found->numerus && found->translation == key.source && found->comment != QLatin1String("same")) {
             problems << QStringLiteral("left in English: ") + where;
+            continue;
+        }
+        const QByteArray context = key.context.toUtf8(), source = key.source.toUtf8(),
+                         disambiguation = key.disambiguation.toUtf8();
+        const QString shown = built.translate(context.constData(), source.constData(),
+                                              disambiguation.isEmpty() ? nullptr : disambiguation.constData(),
+                                              found->numerus ? 1 : -1);
+        if (found->numerus ? !found->numerusForms.contains(shown) : shown != found->translation)
+            problems << QStringLiteral("not in the built catalogue: ") + where;
     }
     problems.sort();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
