@@ -1,7 +1,7 @@
 // libFuzzer target for the description-file loader and the ".dat" reader:
 // every input is loaded as a description file, walked the way the drive
 // jobs and the views walk a tree, then read as a ".dat" file into a model.
-// Built and run by scripts/fuzz.sh, not part of the test suite.
+// Built and run by "scripts/fuzz.sh params", not part of the test suite.
 #include "TreeModel.h"
 #include "VxPrompt.h"
 

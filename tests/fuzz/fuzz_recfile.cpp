@@ -1,7 +1,7 @@
 // libFuzzer target for the recording loader: byte 0 holds flags, the rest is
 // a recording and, after "@@CSV@@", the one description file every unit and
 // PEBB line resolves to. A load that succeeds has every query run over it.
-// Built and run by scripts/fuzz-recfile.sh; its seeds replay in tests/recfiles.
+// Built and run by "scripts/fuzz.sh recfile"; its seeds replay in tests/recfiles.
 #include "LoadparametersCore.h"
 
 #include <QBuffer>
