@@ -405,9 +405,10 @@ private:
     bool removeFileUnit(const UnitInfo &info);
     void selectAfterRemoval();
     void showNoUnit();
-    // Jobs 6 and 7 as final-setting workers on one unit.
-    void sendSourceCommands(const UnitRef &ref, int refCode, int runCode);
-    void stopPoller(QPointer<importfileThread> &poller);
+    // The pages let go of a model about to be deleted.
+    void forgetShownModel(TreeModel *model);
+    // Shows the control-source dialog as a question; true on OK.
+    bool askControlSources();
     void finishScan(importfileThread *worker);
     void adoptScannedUnits();
     // Every listed master once, in the order of the interfaces.
@@ -480,12 +481,12 @@ private:
     int failedReadCells(TreeModel *model) const;
     // Option check outcome for the unit it was started for.
     void finishOptionCheck(const UnitInfo &tested, const QString &status, const QString &text);
+    // Jobs 6 and 7 as final-setting workers: to every connected unit whose
+    // panel was used, or to one unit.
     void sendFinalControlCommands(int refSourceMode, int runSourceMode);
-    // Shutdown steps.
-    bool askRunningMotorsOnExit(bool *confirmed);
-    void detachWorkers();
+    void sendFinalControlCommands(const UnitRef &ref, int refSourceMode, int runSourceMode);
+    // Waits, bounded, for every worker, also those of no unit.
     void waitForWorkers(unsigned long waitMs);
-    void removeAllUnitsOnExit();
     void renameUnit(const UnitInfo &unit, const QString &name);
 
     int transferJob = -1;
@@ -498,4 +499,22 @@ public:
 public:
     void applySavedFavourites(const QList<FavouriteGroup> &groups);
     QList<FavouriteGroup> favouritesForExit() const;
+
+    // The oscilloscope page's unit lists following the controller.
+public:
+    // Applies the signal settings saved for the unit of currentUnitInfo to
+    // its legend rows on the oscilloscope page.
+    void restoreOscSignalSettings();
+
+private:
+    // Clicks a row of an interface's list on the oscilloscope page.
+    void clickOscList(int iface, const QModelIndex &index, bool noEmit);
+    // Makes the unit's row current on the page without a click sent back;
+    // the row's index, invalid when the page has none.
+    QModelIndex selectOnOscList(const UnitRef &ref);
+    void showLinkOnOscList(const UnitRef &ref);
+    void showNameOnOscList(const UnitRef &ref, const QString &display);
+
+    // The job of the transfer started last; a removal of its unit waits for it.
+    QPointer<importfileThread> transferWorker;
 };

@@ -245,6 +245,7 @@ void TabWidget::adoptScannedUnits()
         currentUnitInfo.clear();
     }
     scanMastersPending.clear();
+    vxUISlotCtrlSetChanged(adopted.isEmpty() ? UnitInfo() : adopted.last(), false);
 
     // Masters that no unit kept: every unit of theirs was refused.
     const QList<VxCommModbusMaster *> held = listedMasters();
@@ -340,6 +341,7 @@ void TabWidget::vxUISlotAutoScanChangeUnitName()
             if (OscUnitDev *device = oscDeviceAt({iface, i}))
                 if (device->unitInfo.size() > UnitInfoDisplayName)
                     device->unitInfo[UnitInfoDisplayName] = text;
+            showNameOnOscList({iface, i}, text);
             if (i < rows->rowCount()) {
                 lastIndex = rows->index(i, 1);
                 lastInfo = info;

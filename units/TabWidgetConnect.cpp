@@ -403,10 +403,12 @@ bool TabWidget::setupConnectedUnit(ControlModule *module, VxCommModbusMaster *ma
     currentCommObj = master;
     currentCtrlModule = module;
     currentTreeModel = model;
+    vxUISlotCtrlSetChanged(currentUnitInfo, false);
     moCtrlPanel->form()->label_driveName->setText(currentUnitInfo.value(UnitInfoDisplayName));
     moCtrlPanel->form()->label_driveName->setToolTip(currentUnitInfo.value(UnitInfoDisplayName));
     device->setInterval(interval);
     moOscilloscope->mpEditFavorites->setLanguageTexts(device->allLanguageTexts());
+    restoreOscSignalSettings();
 
     connect(moOscilloscope, &OscilloscopeWidget::vxUISigStartOscClicked, unit.sampler, &importfileThread::threadStart);
     connect(moOscilloscope, &OscilloscopeWidget::vxUISigTimerstopped, unit.sampler, &importfileThread::setStop);
@@ -420,6 +422,9 @@ bool TabWidget::setupConnectedUnit(ControlModule *module, VxCommModbusMaster *ma
             &OscilloscopeWidget::vxOscSlotSamplingBusy);
     connect(moOscilloscope, &OscilloscopeWidget::vxUISigGetLastxaxis2value, device,
             &OscUnitDev::vxOscSlotUpdateLastxaxis2value);
+    // Emitted in the sampling thread: they reach the page queued.
+    connect(device, &OscUnitDev::vxOscTriggerStart, moOscilloscope, &OscilloscopeWidget::vxUISlotAlertTriggerstart);
+    connect(device, &OscUnitDev::vxOscTriggerStop, moOscilloscope, &OscilloscopeWidget::vxUISlotAlertTriggerstop);
 
     oscDeviceCsvValid = device->isCsvValid();
     qDebug() << "oscidevcsvfilestatus" << (oscDeviceCsvValid ? "true" : "false");

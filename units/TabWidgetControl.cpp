@@ -276,23 +276,26 @@ void TabWidget::sendFinalControlCommands(int refSourceMode, int runSourceMode)
     for (int iface = 0; iface < InterfaceCount; ++iface) {
         const InterfaceUnits &u = units[iface];
         for (int i = 0; i < u.unitInfoList.size(); ++i) {
-            const UnitInfo &info = u.unitInfoList.at(i);
-            VxCommModbusMaster *master = u.commModList.value(i);
-            ControlModule *module = u.controlModList.value(i);
-            qDebug() << names[iface] << "UnitInfoList" << info.value(UnitInfoCsvPath);
-            const int unitId = info.value(UnitInfoUnitId).toInt();
-            if (!master || !module || !master->VxCommIsUnitConnected(unitId)) {
-                qDebug() << "Skiping " << info;
-                continue;
-            }
-            if (!module->panelUsed)
-                continue;
-            for (const auto &cmd : {qMakePair(int(ImportReferenceSource), refSourceMode),
-                                    qMakePair(int(ImportRunStopSource), runSourceMode)}) {
-                auto *worker = new importfileThread(master, unitId, module, cmd.first, cmd.second, true);
-                importThread = worker;
-                startWorker(worker);
-            }
+            qDebug() << names[iface] << "UnitInfoList" << u.unitInfoList.at(i).value(UnitInfoCsvPath);
+            const ControlModule *module = u.controlModList.value(i);
+            if (module && module->panelUsed)
+                sendFinalControlCommands({iface, i}, refSourceMode, runSourceMode);
         }
     }
+}
+
+void TabWidget::sendFinalControlCommands(const UnitRef &ref, int refSourceMode, int runSourceMode)
+{
+    VxCommModbusMaster *master = masterAt(ref);
+    ControlModule *module = controlModuleAt(ref);
+    const UnitInfo &info = units[ref.iface].unitInfoList.at(ref.index);
+    const int unitId = info.value(UnitInfoUnitId).toInt();
+    if (!master || !module || !master->VxCommIsUnitConnected(unitId)) {
+        qDebug() << "Skiping " << info;
+        return;
+    }
+    // Final-setting workers: removal and stop flags do not cancel them.
+    for (const auto &cmd : {qMakePair(int(ImportReferenceSource), refSourceMode),
+                            qMakePair(int(ImportRunStopSource), runSourceMode)})
+        startWorker(new importfileThread(master, unitId, module, cmd.first, cmd.second, true));
 }

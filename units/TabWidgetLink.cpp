@@ -28,6 +28,7 @@ void TabWidget::setLinkStatus(const UnitRef &ref, const QString &status)
         if (device->unitInfo.size() > UnitInfoLinkStatus)
             device->unitInfo[UnitInfoLinkStatus] = status;
     moUnitTreeFrame->vxUISlotUnitStatusChanged(listed, ref.index);
+    showLinkOnOscList(ref);
 }
 
 void TabWidget::vxUISlotUnitDisconnectClicked(QString, QStringList unitInfo)

@@ -35,8 +35,7 @@ void haltPoller(QPointer<importfileThread> &poller, unsigned long waitMs)
         return;
     importfileThread *w = poller;
     poller = nullptr;
-    if (w->isRunning())
-        w->setKeepRunning(false);
+    w->setKeepRunning(false);
     if (waitMs > 0 && !w->wait(waitMs))
         qWarning() << "poller of job" << w->jobCode() << "did not end in time";
 }

@@ -11,6 +11,7 @@
 #include "CtrlPanelFrameForm.h"
 #include "OscilloscopeWidget.h"
 #include "Parameters.h"
+#include "StatusPages.h"
 #include "TreeModel.h"
 #include "UnitTreeFrame.h"
 #include "VXButton.h"
@@ -76,9 +77,7 @@ bool TabWidget::removeConnectedUnit(const UnitRef &where, bool quiet)
     ControlModule *module = controlModuleAt(ref);
     if (!quiet && master && module && module->panelUsed && master->VxCommIsUnitConnected(unitId)) {
         // The answer serves this removal only.
-        moControlBox->questionAsked = true;
-        moControlBox->exec();
-        const bool ok = moControlBox->okClicked;
+        const bool ok = askControlSources();
         moControlBox->questionAsked = false;
         moControlBox->okClicked = false;
         if (!ok)
@@ -88,7 +87,7 @@ bool TabWidget::removeConnectedUnit(const UnitRef &where, bool quiet)
         if (!ref.isValid())
             return false;
         master = masterAt(ref);
-        sendSourceCommands(ref, moControlBox->referenceSourceCode(), moControlBox->runStopSourceCode());
+        sendFinalControlCommands(ref, moControlBox->referenceSourceCode(), moControlBox->runStopSourceCode());
     }
 
     // The unit's workers, by its own id and master; final-setting workers
@@ -97,7 +96,11 @@ bool TabWidget::removeConnectedUnit(const UnitRef &where, bool quiet)
     if (sampler)
         sampler->deviceRemoved();
     QList<importfileThread *> workers;
-    for (importfileThread *w : qAsConst(garbageThreadList)) {
+    QList<importfileThread *> candidates = garbageThreadList;
+    // The transfer's job is the page's, not on the controller's list.
+    if (transferWorker && !candidates.contains(transferWorker.data()))
+        candidates << transferWorker.data();
+    for (importfileThread *w : qAsConst(candidates)) {
         if (master && w->modbusMaster() == master && w->slaveAddress() == unitId) {
             w->deviceRemoved();
             w->setKeepRunning(false);
@@ -119,10 +122,7 @@ bool TabWidget::removeConnectedUnit(const UnitRef &where, bool quiet)
     linkRecord(listed, true, tr("device link removed"));
 
     UnitObjects unit = takeUnit(ref.iface, ref.index);
-    if (unit.treeModel && moParameters->treeModel() == unit.treeModel) {
-        moParameters->clearTreeModel();
-        moParameters->applyTreeModel();
-    }
+    forgetShownModel(unit.treeModel);
     if (sameUnit(currentUnitInfo, listed))
         currentUnitInfo.clear();
     if (sameUnit(loadingUnitInfo, listed))
@@ -148,10 +148,7 @@ bool TabWidget::removeFileUnit(const UnitInfo &info)
     if (row < 0)
         return false;
     TreeModel *model = moUnitTreeFrame->takeUnit(UnitTreeFrame::FileList, row);
-    if (model && moParameters->treeModel() == model) {
-        moParameters->clearTreeModel();
-        moParameters->applyTreeModel();
-    }
+    forgetShownModel(model);
     if (currentTreeModel == model)
         currentTreeModel = nullptr;
     delete model;
@@ -166,9 +163,11 @@ void TabWidget::selectAfterRemoval()
             first = iface;
     if (first >= 0) {
         // The normal selection path, so the current objects and the pages
-        // follow the unit now shown.
+        // follow the unit now shown, on the oscilloscope page as well.
         units[first].currentIndex = 0;
-        const QModelIndex index = moUnitTreeFrame->listModel(UnitTreeFrame::UnitList(first))->index(0, 1);
+        QModelIndex index = selectOnOscList({first, 0});
+        if (!index.isValid())
+            index = moUnitTreeFrame->listModel(UnitTreeFrame::UnitList(first))->index(0, 1);
         vxUISlotOsciTreeViewClicked(index, units[first].unitInfoList.at(0));
     } else {
         showNoUnit();
@@ -216,6 +215,10 @@ void TabWidget::showNoUnit()
     moParameters->applyTreeModel();
     moParameters->setCsvFileLabel(tr("No Unit"));
     moParameters->setUnitInfo(QStringList());
+    moStatus->SetTreeModel(moParameters->treeModel());
+    moFaultLogger->SetTreeModel(moParameters->treeModel());
+    moStatus->SetTitle(QString());
+    moFaultLogger->SetTitle(QString());
     moConnect->setUnitDetailsVisible(false);
 
     if (!moUnitTreeFrame->fileUnitInfoList().isEmpty()) {
@@ -241,75 +244,58 @@ void TabWidget::showNoUnit()
     vxUISlotEnableParamSettings();
 }
 
-void TabWidget::sendSourceCommands(const UnitRef &ref, int refCode, int runCode)
+void TabWidget::forgetShownModel(TreeModel *model)
 {
-    VxCommModbusMaster *master = masterAt(ref);
-    ControlModule *module = controlModuleAt(ref);
-    if (!master || !module)
+    if (!model)
         return;
-    const int unitId = units[ref.iface].unitInfoList.at(ref.index).value(UnitInfoUnitId).toInt();
-    startWorker(new importfileThread(master, unitId, module, ImportReferenceSource, refCode, true));
-    startWorker(new importfileThread(master, unitId, module, ImportRunStopSource, runCode, true));
+    if (moParameters->treeModel() == model) {
+        moParameters->clearTreeModel();
+        moParameters->applyTreeModel();
+    }
+    if (moStatus->view() && moStatus->view()->model() == model) {
+        moStatus->SetTreeModel(nullptr);
+        moStatus->SetTitle(QString());
+    }
+    if (moFaultLogger->shownModel() == model) {
+        moFaultLogger->SetTreeModel(nullptr);
+        moFaultLogger->SetTitle(QString());
+    }
+}
+
+bool TabWidget::askControlSources()
+{
+    moControlBox->questionAsked = true;
+    moControlBox->exec();
+    return moControlBox->okClicked;
 }
 
 TabWidget::MotorQuestion TabWidget::confirmRunningMotors()
 {
     motorQuestion = MotorQuestion::NotAsked;
-    bool commanded = false;
-    for (int iface = 0; iface < InterfaceCount && !commanded; ++iface) {
+    // A unit driven from the panel whose sources are still on COM: its motor
+    // may run when the program leaves it. Any such unit counts, selected or not.
+    bool needed = false;
+    for (int iface = 0; iface < InterfaceCount && !needed; ++iface) {
         const InterfaceUnits &u = units[iface];
-        for (int i = 0; i < u.unitInfoList.size() && !commanded; ++i) {
+        for (int i = 0; i < u.unitInfoList.size() && !needed; ++i) {
             const ControlModule *m = u.controlModList.value(i);
-            commanded = u.unitInfoList.at(i).value(UnitInfoLinkStatus) == QLatin1String("connect") && m
-                        && m->panelUsed;
+            needed = m && m->panelUsed && u.unitInfoList.at(i).value(UnitInfoLinkStatus) == QLatin1String("connect")
+                     && (m->refSource == ControlModule::SourceCom || m->runSource == ControlModule::SourceCom);
         }
     }
-    if (!commanded)
-        return motorQuestion;
-    // The selected unit, found by its identity: it may have gone.
-    const ControlModule *selected = controlModuleAt(selectedUnit());
-    if (!selected || (selected->refSource != ControlModule::SourceCom && selected->runSource != ControlModule::SourceCom))
-        return motorQuestion;
-    motorQuestion = MotorQuestion::Cancelled;
-    moControlBox->questionAsked = true;
-    moControlBox->exec();
-    if (moControlBox->okClicked)
-        motorQuestion = MotorQuestion::Confirmed;
+    if (needed)
+        motorQuestion = askControlSources() ? MotorQuestion::Confirmed : MotorQuestion::Cancelled;
     return motorQuestion;
-}
-
-void TabWidget::stopPoller(QPointer<importfileThread> &poller)
-{
-    if (poller) {
-        poller->setKeepRunning(false);
-        if (!endsInTime(poller))
-            qWarning() << "poller of job" << poller->jobCode() << "still runs";
-    }
-    poller = nullptr;
 }
 
 void TabWidget::cleanallData(bool keepFileUnits)
 {
     tabState = 0;
-    stopPoller(mpStatusThread);
-    stopPoller(mpFaultThread);
-    if (mpCtrlThread)
-        disconnect(mpCtrlThread, &importfileThread::vxCtrlUpdate, this, nullptr);
-    stopPoller(mpCtrlThread);
+    stopPagePollers(kRemoveWaitMs);
 
     // Only a question asked and confirmed in this sequence sends anything.
-    if (motorQuestion == MotorQuestion::Confirmed) {
-        const int refCode = moControlBox->referenceSourceCode();
-        const int runCode = moControlBox->runStopSourceCode();
-        for (int iface = 0; iface < InterfaceCount; ++iface) {
-            const InterfaceUnits &u = units[iface];
-            for (int i = 0; i < u.unitInfoList.size(); ++i) {
-                const ControlModule *m = u.controlModList.value(i);
-                if (m && m->panelUsed && u.unitInfoList.at(i).value(UnitInfoLinkStatus) == QLatin1String("connect"))
-                    sendSourceCommands({iface, i}, refCode, runCode);
-            }
-        }
-    }
+    if (motorQuestion == MotorQuestion::Confirmed)
+        sendFinalControlCommands(moControlBox->referenceSourceCode(), moControlBox->runStopSourceCode());
     motorQuestion = MotorQuestion::NotAsked;
     moControlBox->questionAsked = false;
     moControlBox->okClicked = false;

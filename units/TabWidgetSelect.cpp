@@ -6,6 +6,7 @@
 #include "Connect.h"
 #include "CtrlPanelFrame.h"
 #include "CtrlPanelFrameForm.h"
+#include "OscilloscopeWidget.h"
 #include "Parameters.h"
 #include "StatusPages.h"
 #include "TreeModel.h"
@@ -63,6 +64,7 @@ void TabWidget::vxUISlotUnitTreeClicked(QModelIndex index, QString interface, QS
             return;
         info = units[iface].unitInfoList.at(row);
         units[iface].currentIndex = row;
+        selectOnOscList({iface, row});
     } else {
         moUnitTreeFrame->setCurrentFileIndex(row);
         info = unitInfo;
@@ -109,6 +111,7 @@ void TabWidget::vxUISlotOsciTreeViewClicked(QModelIndex index, QStringList unitI
     if (!index.isValid() || index.row() < 0 || index.column() < 0)
         return;
     emit datFileInfoAction(false);
+    moOscilloscope->currentUnitInfo = unitInfo;
     const int iface = interfaceOf(unitInfo);
     const int row = index.row();
     if (iface >= 0) {

@@ -145,6 +145,7 @@ void TabWidget::runTransfer(int job, const UnitRef &target, TreeModel *model)
     // selected when it arrives.
     QMetaObject::Connection created = connect(moTransfer, &ParameterTransfer::jobCreated, this,
                                               [this, info](importfileThread *worker) {
+                                                  transferWorker = worker;
                                                   connect(worker, &importfileThread::vxUISigChangeUnitName, this,
                                                           [this, info](const QString &name) { renameUnit(info, name); });
                                               });
@@ -332,6 +333,7 @@ void TabWidget::renameUnit(const UnitInfo &unit, const QString &name)
     if (OscUnitDev *device = oscDeviceAt(ref))
         if (device->unitInfo.size() > UnitInfoDisplayName)
             device->unitInfo[UnitInfoDisplayName] = display;
+    showNameOnOscList(ref, display);
 
     // The pages only when they show this unit.
     if (sameUnit(moParameters->unitInfo(), listed)) {
