@@ -2,52 +2,27 @@
 // serial, shared-line and TCP/IP adds keep every list in step; failed adds
 // leave the lists alone, write one record and free the port; selection
 // and the link of units on a shared line.
-#include "ControllerTestUtil.h"
-#include "ProberTestUtil.h"
+#include "UnitsFixture.h"
 
 #include "Connect.h"
 #include "CtrlPanelFrame.h"
 #include "CtrlPanelFrameForm.h"
 #include "OscUnitDev.h"
+#include "OscilloscopeWidget.h"
 #include "Parameters.h"
-#include "Preferences.h"
 #include "TreeModel.h"
 #include "UnitTreeFrame.h"
 #include "VxCommModbusMaster.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QtTest>
-#include <memory>
 
 using namespace ProberTest;
 
-namespace {
-
-// A data folder whose description files can be taken away, with its own log folder.
-struct DataDir
-{
-    QTemporaryDir dir;
-    bool make()
-    {
-        QDir root(dir.path());
-        if (!QFile::link(kData + QStringLiteral("/configData"), root.filePath(QStringLiteral("configData"))))
-            return false;
-        return QFile::link(kData + QStringLiteral("/csv_file"), root.filePath(QStringLiteral("csv_file")));
-    }
-    // Without description files every identification ends in "No CSV File".
-    bool hideCsvFiles(bool hide)
-    {
-        QDir root(dir.path());
-        return hide ? root.rename(QStringLiteral("csv_file"), QStringLiteral("csv_gone"))
-                    : root.rename(QStringLiteral("csv_gone"), QStringLiteral("csv_file"));
-    }
-};
-
-} // namespace
-
-class TstConnect : public QObject
+class TstConnect : public QObject, private UnitsFixture
 {
     Q_OBJECT
 private slots:
@@ -62,60 +37,36 @@ private slots:
     void refusals();
     void selection_data();
     void selection();
+    void fileUnitClicks();
     void unequalListsAreRefused();
     void linkOnSharedLine();
+    void restoreSavedSignals_data();
+    void restoreSavedSignals();
+    void addRestoresSavedSignals();
 
 private:
-    // Sends the add-unit page's request and waits for its result.
-    bool add(const QString &interface, const QString &where, int unitId, int tcpUnitId = 1);
+    bool add(const QString &interface, const QString &where, int unitId, int tcpUnitId = 1)
+    {
+        return requestAdd(interface, where, unitId, tcpUnitId);
+    }
     void checkAligned(const UnitInfo &last);
-    QStringList logLines() const;
-
-    Simulator m_sim;
-    DataDir m_data;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<TabWidget> m_tab;
+    // First analog signal row of the unit at ref on the oscilloscope page.
+    int analogSignalRow(const TabWidget::UnitRef &ref) const;
 };
 
 void TstConnect::initTestCase()
 {
-    QVERIFY(m_data.make());
-    QVERIFY2(m_sim.start(), qPrintable(m_sim.sim.errorText()));
+    QVERIFY2(startSimulator(), qPrintable(m_sim.sim.errorText()));
 }
 
 void TstConnect::init()
 {
-    m_prompt = std::make_unique<ScriptedPrompt>();
-    VxDataPaths::setBaseDir(m_data.dir.path());
-    VxClock::setSource([] { return ControllerTest::startTime(); });
-    QDir(m_data.dir.path() + QStringLiteral("/LogData")).removeRecursively();
-    m_tab = std::make_unique<TabWidget>();
-    m_tab->setAddUnitTcpPort(kTcpPort);
-    // Adding only: no Load from Drive after each add.
-    m_tab->moPreferences->SetLoadOnManualAdd(false);
-    m_tab->moPreferences->UpdateLoadOnManualAdd();
-    m_sim.setFaults({});
+    newController();
 }
 
 void TstConnect::cleanup()
 {
-    m_tab.reset();
-    m_prompt.reset();
-    VxClock::setSource({});
-    VxDataPaths::setBaseDir(QString());
-}
-
-QStringList TstConnect::logLines() const
-{
-    return ControllerTest::fileLines(m_data.dir.path() + QStringLiteral("/LogData/logData_1319y_090507.log"));
-}
-
-bool TstConnect::add(const QString &interface, const QString &where, int unitId, int tcpUnitId)
-{
-    const bool tcp = interface == QLatin1String("TCPIP");
-    m_tab->onAddUnitClicked(unitId, tcp ? QString() : where, 19200, QStringLiteral("N,8,1"), tcpUnitId,
-                            tcp ? where : QString(), interface, 1, QString());
-    return m_tab->waitForPendingAdd();
+    dropController();
 }
 
 // Every list agrees, the tree row and model belong to the last unit added.
@@ -320,6 +271,46 @@ void TstConnect::selection()
     QCOMPARE(m_tab->connectVar, link == "disconnect");
     if (fromScope)
         QCOMPARE(m_tab->moUnitTreeFrame->listView(UnitTreeFrame::UnitList(iface))->currentIndex().row(), row);
+    // Both lists show the unit: the oscilloscope page's list and its record
+    // of the selected unit follow a tree click; its other lists lose theirs.
+    QVERIFY(TabWidget::sameUnit(m_tab->moOscilloscope->currentUnitInfo, info));
+    if (!fromScope) {
+        QCOMPARE(m_tab->moOscilloscope->treeSide(iface).view->currentIndex().row(), row);
+        for (int other = 0; other < TabWidget::InterfaceCount; ++other)
+            if (other != iface)
+                QVERIFY(!m_tab->moOscilloscope->treeSide(other).view->selectionModel()->hasSelection());
+    }
+}
+
+void TstConnect::fileUnitClicks()
+{
+    QVERIFY(add("RS232", m_sim.pty(1), 1));
+    addFileUnit("first.dat");
+    addFileUnit("second.par");
+    UnitTreeFrame *tree = m_tab->moUnitTreeFrame;
+    const UnitInfo serial = m_tab->rs232UnitInfoList.at(0);
+    VxCommModbusMaster *master = m_tab->currentCommObj;
+    QSignalSpy datInfo(m_tab.get(), &TabWidget::datFileInfoAction);
+
+    for (int row : {1, 0}) {
+        datInfo.clear();
+        m_tab->vxUISlotUnitTreeClicked(tree->fileModel()->index(row, 0), QString(), tree->fileUnitInfoList().at(row));
+        TreeModel *model = tree->fileTreeModels().at(row);
+        QCOMPARE(tree->currentFileIndex(), row);
+        QCOMPARE(m_tab->currentTreeModel.data(), model);
+        QCOMPARE(m_tab->moParameters->treeModel(), model);
+        // The selected connected unit stays the one commands go to.
+        QCOMPARE(m_tab->selectedUnitInfo, serial);
+        QCOMPARE(m_tab->currentCommObj.data(), master);
+        QVERIFY(m_tab->moCtrlPanel->isEnabled());
+        // Dat File Information only for a ".dat" file.
+        QVERIFY(!datInfo.isEmpty());
+        QCOMPARE(datInfo.last().at(0).toBool(), row == 0);
+    }
+    // A click past the file rows changes nothing.
+    m_tab->vxUISlotUnitTreeClicked(tree->fileModel()->index(5, 0), QString(), QStringList());
+    QCOMPARE(tree->currentFileIndex(), 0);
+    QCOMPARE(m_tab->moParameters->treeModel(), tree->fileTreeModels().at(0));
 }
 
 void TstConnect::unequalListsAreRefused()
@@ -369,6 +360,13 @@ void TstConnect::linkOnSharedLine()
     QVERIFY(line->VxCommIsUnitConnected(3));
     QVERIFY(m_tab->connectVar);
     QVERIFY(!m_tab->moCtrlPanel->isEnabled());
+    // The oscilloscope page's list shows the link state; its record of the
+    // selected unit (the second, added last) is left alone.
+    QStandardItemModel *scopeRows = m_tab->moOscilloscope->treeSide(TabWidget::RS485).model;
+    QCOMPARE(scopeRows->item(0, 2)->foreground().color(), QColor(Qt::red));
+    QCOMPARE(scopeRows->item(1, 2)->foreground().color(), QColor(Qt::green));
+    QCOMPARE(m_tab->moOscilloscope->currentUnitInfo.value(UnitInfoUnitId), QString("3"));
+    QCOMPARE(m_tab->moOscilloscope->currentUnitInfo.value(UnitInfoLinkStatus), QString("connect"));
     const qint64 mark = m_sim.logMark();
     QVERIFY(line->VxCommGetDeviceAddress(3) > 0);
     QTRY_VERIFY(!m_sim.requestsSince(mark).filter("id=3").isEmpty());
@@ -379,6 +377,8 @@ void TstConnect::linkOnSharedLine()
     QCOMPARE(status(1), QString("disconnect"));
     QVERIFY(!line->VxCommIsChannelOpen());
     QCOMPARE(linkRecords("device link disconnected"), 2);
+    QCOMPARE(m_tab->moOscilloscope->currentUnitInfo.value(UnitInfoLinkStatus), QString("disconnect"));
+    QCOMPARE(scopeRows->item(1, 2)->foreground().color(), QColor(Qt::red));
 
     // A reconnect the unit does not answer: message, record, still down.
     m_sim.setFaults({"noreply,unit=3"});
@@ -397,7 +397,120 @@ void TstConnect::linkOnSharedLine()
     QCOMPARE(linkRecords("device link reconnected"), 1);
     QVERIFY(!m_tab->connectVar);
     QCOMPARE(m_tab->oscDeviceAt({TabWidget::RS485, 1})->unitInfo.value(UnitInfoLinkStatus), QString("connect"));
+    QCOMPARE(m_tab->moOscilloscope->currentUnitInfo.value(UnitInfoLinkStatus), QString("connect"));
+    QCOMPARE(scopeRows->item(1, 2)->foreground().color(), QColor(Qt::green));
     QCOMPARE(status(0), QString("disconnect"));
+}
+
+int TstConnect::analogSignalRow(const TabWidget::UnitRef &ref) const
+{
+    OscUnitDev *device = m_tab->oscDeviceAt(ref);
+    const int rows = m_tab->moOscilloscope->treeSide(ref.iface).flags->at(ref.index).size();
+    for (int j = 0; device && j < rows; ++j)
+        if (device->isValidSignalRow(j) && !device->isDigitalSignal(j) && !device->hasFixedRange(j))
+            return j;
+    return -1;
+}
+
+void TstConnect::restoreSavedSignals_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<int>("savedId");
+    QTest::addColumn<bool>("ownSize");
+    QTest::addColumn<QString>("savedAddress");   // "own": the unit's address
+    QTest::addColumn<bool>("ownUnitText");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("serial: id and size") << "RS232" << 1 << true << "" << true << true;
+    QTest::newRow("serial: saved from a TCP/IP unit") << "RS232" << 1 << true << "10.9.9.9" << true << true;
+    QTest::newRow("serial: another id") << "RS232" << 7 << true << "" << true << false;
+    QTest::newRow("serial: another size") << "RS232" << 1 << false << "" << true << false;
+    QTest::newRow("TCP/IP: address and size, any id") << "TCPIP" << 42 << true << "own" << true << true;
+    QTest::newRow("TCP/IP: another address") << "TCPIP" << 1 << true << "10.9.9.9" << true << false;
+    QTest::newRow("signal unit text differs") << "RS232" << 1 << true << "" << false << false;
+}
+
+void TstConnect::restoreSavedSignals()
+{
+    QFETCH(QString, interface);
+    QFETCH(int, savedId);
+    QFETCH(bool, ownSize);
+    QFETCH(QString, savedAddress);
+    QFETCH(bool, ownUnitText);
+    QFETCH(bool, applied);
+    QVERIFY(add(interface, interface == "TCPIP" ? m_sim.tcp(1) : m_sim.pty(1), 1));
+    const int iface = TabWidget::interfaceOf(ControllerTest::unitInfo(interface, 1, "", ""));
+    const TabWidget::UnitRef ref{iface, 0};
+    const UnitInfo unit = m_tab->unitInfoList(iface).at(0);
+    const OscilloscopeWidget::TreeSide side = m_tab->moOscilloscope->treeSide(iface);
+    const int j = analogSignalRow(ref);
+    QVERIFY(j >= 0);
+    const QModelIndex unitRow = side.model->index(0, 0);
+    auto cell = [&](int column) { return side.model->index(j, column, unitRow).data().toString(); };
+    const QStringList before{cell(0), cell(5), cell(6)};
+    QCOMPARE(side.flags->at(0).at(j), 0);
+
+    OscUnitEntry saved;
+    saved.unitNumber = savedId;
+    saved.unitInfo1 = ownSize ? unit.value(UnitInfoSize) : QStringLiteral("XX 99");
+    saved.unitInfo7 = savedAddress == "own" ? unit.value(UnitInfoIpAddress) : savedAddress;
+    FavouriteParam missing;   // a signal the unit does not offer is passed over
+    missing.name = QStringLiteral("No such signal");
+    FavouriteParam p;
+    p.name = cell(2);
+    p.unit = ownUnitText ? cell(4) : cell(4) + QStringLiteral("x");
+    p.minValue = -5;
+    p.maxValue = 77;
+    p.autoScale = true;
+    p.selected = true;
+    saved.params = {missing, p};
+    // A second entry for the same unit: only the first counts.
+    OscUnitEntry later = saved;
+    later.params[1].minValue = 1;
+    later.params[1].maxValue = 2;
+    later.params[1].autoScale = false;
+    m_tab->readObjLogData.oscUnits = {saved, later};
+    m_tab->currentUnitInfo = unit;
+    m_tab->restoreOscSignalSettings();
+
+    if (applied) {
+        QCOMPARE(QStringList({cell(0), cell(5), cell(6)}), QStringList({"A", "-5", "77"}));
+        QCOMPARE(side.flags->at(0).at(j), 1);
+    } else {
+        QCOMPARE(QStringList({cell(0), cell(5), cell(6)}), before);
+        QCOMPARE(side.flags->at(0).at(j), 0);
+    }
+}
+
+void TstConnect::addRestoresSavedSignals()
+{
+    QVERIFY(add("RS232", m_sim.pty(1), 1));
+    const TabWidget::UnitRef ref{TabWidget::RS232, 0};
+    const UnitInfo unit = m_tab->rs232UnitInfoList.at(0);
+    const int j = analogSignalRow(ref);
+    QVERIFY(j >= 0);
+    OscilloscopeWidget::TreeSide side = m_tab->moOscilloscope->treeSide(TabWidget::RS232);
+    OscUnitEntry saved;
+    saved.unitNumber = 1;
+    saved.unitInfo1 = unit.value(UnitInfoSize);
+    FavouriteParam p;
+    p.name = side.model->index(j, 2, side.model->index(0, 0)).data().toString();
+    p.unit = side.model->index(j, 4, side.model->index(0, 0)).data().toString();
+    p.minValue = 10;
+    p.maxValue = 20;
+    p.selected = true;
+    saved.params = {p};
+    m_tab->readObjLogData.oscUnits = {saved};
+
+    // Connected again: the saved settings come back with the unit.
+    m_tab->vxUISlotUnitRemoveClicked(unit, true);
+    QCOMPARE(m_tab->unitCount(TabWidget::RS232), 0);
+    QVERIFY(add("RS232", m_sim.pty(1), 1));
+    side = m_tab->moOscilloscope->treeSide(TabWidget::RS232);
+    const QModelIndex unitRow = side.model->index(0, 0);
+    QCOMPARE(side.model->index(j, 5, unitRow).data().toString(), QString("10"));
+    QCOMPARE(side.model->index(j, 6, unitRow).data().toString(), QString("20"));
+    QCOMPARE(side.model->index(j, 0, unitRow).data().toString(), QString());
+    QCOMPARE(side.flags->at(0).at(j), 1);
 }
 
 QTEST_MAIN(TstConnect)

@@ -2,8 +2,7 @@
 // workers end before their unit's objects go, the lists stay in step, the
 // pages move to the next unit, the running-motors question holds for one
 // removal only, a shared line stays open for its other units, file units.
-#include "ControllerTestUtil.h"
-#include "ProberTestUtil.h"
+#include "UnitsFixture.h"
 
 #include "Connect.h"
 #include "ControlBox.h"
@@ -12,6 +11,7 @@
 #include "CtrlPanelFrameForm.h"
 #include "OscilloscopeWidget.h"
 #include "Parameters.h"
+#include "StatusPages.h"
 #include "TreeModel.h"
 #include "UnitTreeFrame.h"
 #include "VXButton.h"
@@ -29,17 +29,6 @@
 using namespace ProberTest;
 
 namespace {
-
-struct DataDir
-{
-    QTemporaryDir dir;
-    bool make()
-    {
-        QDir root(dir.path());
-        return QFile::link(kData + QStringLiteral("/configData"), root.filePath(QStringLiteral("configData")))
-               && QFile::link(kData + QStringLiteral("/csv_file"), root.filePath(QStringLiteral("csv_file")));
-    }
-};
 
 // Answers the control-source dialog once it is shown: OK with the keyboard
 // as both sources, or Cancel.
@@ -66,7 +55,7 @@ void answerControlBox(ControlBox *box, bool ok, bool *shown)
 
 } // namespace
 
-class TstRemove : public QObject
+class TstRemove : public QObject, private UnitsFixture
 {
     Q_OBJECT
 private slots:
@@ -85,56 +74,29 @@ private slots:
 
 private:
     bool add(const QString &interface, const QString &where, int unitId);
-    void addFileUnit(const QString &caption);
     void checkShows(const TabWidget::UnitRef &ref);
     QStringList sourceWrites(qint64 mark, const QString &endpoint) const;
-
-    Simulator m_sim;
-    DataDir m_data;
-    std::unique_ptr<ScriptedPrompt> m_prompt;
-    std::unique_ptr<TabWidget> m_tab;
 };
 
 void TstRemove::initTestCase()
 {
-    QVERIFY(m_data.make());
-    QVERIFY2(m_sim.start(), qPrintable(m_sim.sim.errorText()));
+    QVERIFY2(startSimulator(), qPrintable(m_sim.sim.errorText()));
 }
 
 void TstRemove::init()
 {
-    m_prompt = std::make_unique<ScriptedPrompt>();
-    VxDataPaths::setBaseDir(m_data.dir.path());
-    VxClock::setSource([] { return ControllerTest::startTime(); });
-    QDir(m_data.dir.path() + QStringLiteral("/LogData")).removeRecursively();
-    m_tab = std::make_unique<TabWidget>();
-    m_tab->setAddUnitTcpPort(kTcpPort);
-    m_sim.setFaults({});
+    newController();
 }
 
 void TstRemove::cleanup()
 {
-    m_tab.reset();
-    m_prompt.reset();
-    VxClock::setSource({});
-    VxDataPaths::setBaseDir(QString());
+    dropController();
 }
 
 bool TstRemove::add(const QString &interface, const QString &where, int unitId)
 {
-    const bool tcp = interface == QLatin1String("TCPIP");
-    m_tab->onAddUnitClicked(unitId, tcp ? QString() : where, 19200, QStringLiteral("N,8,1"), 1,
-                            tcp ? where : QString(), interface, 1, QString());
-    return m_tab->waitForPendingAdd() && !m_tab->unitInfoList(TabWidget::interfaceOf({"", "", "", interface})).isEmpty();
-}
-
-void TstRemove::addFileUnit(const QString &caption)
-{
-    auto *model = new TreeModel({"Menu", "Parameter Text", "", "Default", "A", "B", "C", "D", "FORMAT1", "FORMAT2",
-                                 "FORMAT3", "FORMAT4"},
-                                csvPath("VKCV4.01.csv"), 0, QStringLiteral("9,5"), QStringLiteral("4000"), true);
-    m_tab->moUnitTreeFrame->constructFileTree("VKC 3", csvPath("VKCV4.01.csv"), QString(), QString(), "V4.01",
-                                              caption, model);
+    return requestAdd(interface, where, unitId)
+           && !m_tab->unitInfoList(TabWidget::interfaceOf({"", "", "", interface})).isEmpty();
 }
 
 // The pages and the current objects all name the unit at ref.
@@ -151,6 +113,12 @@ void TstRemove::checkShows(const TabWidget::UnitRef &ref)
     QCOMPARE(m_tab->selectedUnitInfo, info);
     QCOMPARE(m_tab->moCtrlPanel->form()->label_driveName->text(), info.value(UnitInfoDisplayName));
     QCOMPARE(m_tab->moConnect->displayedUnit(), info);
+    // The status pages and the oscilloscope page's unit list follow.
+    QCOMPARE(m_tab->moStatus->view()->model(), static_cast<QAbstractItemModel *>(m_tab->treeModelAt(ref)));
+    QCOMPARE(m_tab->moFaultLogger->shownModel(), m_tab->treeModelAt(ref));
+    QCOMPARE(m_tab->moStatus->title()->text(), info.value(UnitInfoDisplayName));
+    QVERIFY(TabWidget::sameUnit(m_tab->moOscilloscope->currentUnitInfo, info));
+    QCOMPARE(m_tab->moOscilloscope->treeSide(ref.iface).view->currentIndex().row(), ref.index);
 }
 
 QStringList TstRemove::sourceWrites(qint64 mark, const QString &endpoint) const
@@ -197,8 +165,7 @@ void TstRemove::removeWhileWorkersRun()
     // The next unit is selected through the normal path: everything names it.
     checkShows(m_tab->findUnit(m_tab->rs232UnitInfoList.at(0)));
     QCOMPARE(m_tab->rs232CurrentIndex, 0);
-    const QStringList records = ControllerTest::fileLines(m_data.dir.path() + "/LogData/logData_1319y_090507.log")
-                                    .filter("device link removed");
+    const QStringList records = logLines().filter("device link removed");
     QCOMPARE(records.size(), 1);
     QVERIFY2(records.first().contains("1\t" + gone.value(UnitInfoSize) + gone.value(UnitInfoSwVersion) + "\t"),
              qPrintable(records.first()));
@@ -248,6 +215,9 @@ void TstRemove::sharedLineStaysForItsOtherUnit()
     QVERIFY(m_tab->selectedUnitInfo.isEmpty());
     QCOMPARE(m_tab->moCtrlPanel->form()->label_driveName->text(), QString("No Unit"));
     QVERIFY(!m_tab->moCtrlPanel->isEnabled());
+    QVERIFY(!m_tab->moFaultLogger->shownModel());
+    QCOMPARE(m_tab->moStatus->title()->text(), QString());
+    QCOMPARE(m_tab->moFaultLogger->title()->text(), QString());
     QVERIFY(!m_tab->moOscilloscope->mpRecordStartBtn->isEnabled());
     // The line is free for a new unit.
     QVERIFY(add("RS485", m_sim.line(), 2));
@@ -384,8 +354,7 @@ void TstRemove::cleanAllKeepsOrDropsFileUnits()
     QCOMPARE(m_tab->moUnitTreeFrame->fileUnitInfoList().size(), keepFileUnits ? 1 : 0);
     QString why;
     QVERIFY2(m_tab->unitListsAligned(&why), qPrintable(why));
-    QCOMPARE(ControllerTest::fileLines(m_data.dir.path() + "/LogData/logData_1319y_090507.log")
-                 .filter("device link removed").size(), 4);
+    QCOMPARE(logLines().filter("device link removed").size(), 4);
     // Every port is free again.
     QVERIFY(add("RS232", m_sim.pty(1), 1));
 }

@@ -1,12 +1,17 @@
 // The pollers of the visible tab against the drive simulator: the status
 // and control reads on the Status tab, the trip-log reads on the Fault Logger
 // tab, all on the selected unit and none once the tab is left; the status
-// page follows the drive's changing values.
+// page follows the drive's changing values; the shared panes follow the tab.
 #include "WorkTestUtil.h"
 
+#include "CtrlPanelFrame.h"
+#include "OscUnitTreeFrame.h"
 #include "StatusPages.h"
+#include "TabWidgetForm.h"
+#include "VXButton.h"
 #include "UnitTreeFrame.h"
 
+#include <QHBoxLayout>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -69,6 +74,8 @@ private slots:
     void cleanup();
     void statusTabPollsTheSelectedUnit();
     void faultLoggerTabPollsAtItsInterval();
+    void sharedPanesFollowTheTab_data();
+    void sharedPanesFollowTheTab();
 
 private:
     Bench m_bench;
@@ -164,6 +171,49 @@ void TstWorkPollers::faultLoggerTabPollsAtItsInterval()
     const qint64 after = m_bench.logMark();
     QTest::qWait(1500);
     QCOMPARE(m_bench.requestsSince(after), QStringList());
+}
+
+void TstWorkPollers::sharedPanesFollowTheTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("from");
+    QTest::newRow("Connect") << int(TabWidget::ConnectTab) << int(TabWidget::StatusTab);
+    QTest::newRow("Parameters") << int(TabWidget::ParametersTab) << int(TabWidget::LogsTab);
+    QTest::newRow("Oscilloscope") << int(TabWidget::OscilloscopeTab) << int(TabWidget::ParametersTab);
+    QTest::newRow("Status") << int(TabWidget::StatusTab) << int(TabWidget::OscilloscopeTab);
+    QTest::newRow("Fault Logger") << int(TabWidget::FaultLoggerTab) << int(TabWidget::StatusTab);
+    QTest::newRow("Logs") << int(TabWidget::LogsTab) << int(TabWidget::ConnectTab);
+}
+
+void TstWorkPollers::sharedPanesFollowTheTab()
+{
+    QFETCH(int, tab);
+    QFETCH(int, from);
+    TabWidget &w = *m_c->tab;
+    w.setCurrentIndex(from);
+    w.setCurrentIndex(tab);
+    QCOMPARE(w.tabState, tab);
+
+    QHBoxLayout *const unitLayouts[] = {w.connectUnitLayout, w.paramUnitLayout, w.oscUnitLayout,
+                                        w.statusUnitLayout,  w.faultUnitLayout, w.logsUnitLayout};
+    QHBoxLayout *const ctrlLayouts[] = {nullptr, w.paramCtrlLayout, w.oscCtrlLayout, w.statusCtrlLayout, nullptr,
+                                        nullptr};
+    // The unit lists beside the page: the oscilloscope tab shows the page's own.
+    QWidget *units = tab == TabWidget::OscilloscopeTab ? static_cast<QWidget *>(w.moOscUnitTreeFrame)
+                                                       : static_cast<QWidget *>(w.moUnitTreeFrame);
+    QVERIFY(unitLayouts[tab]->indexOf(units) >= 0);
+    QVERIFY(unitLayouts[tab]->indexOf(w.collapseButton) >= 0);
+    QVERIFY(w.form()->collapsedStrip(tab)->layout()->indexOf(w.expandButton) >= 0);
+    // The control strip only on the pages that command the drive.
+    if (ctrlLayouts[tab])
+        QVERIFY(ctrlLayouts[tab]->indexOf(w.moCtrlPanel) >= 0);
+    for (int other = 0; other < TabWidget::TabCount; ++other) {
+        if (other == tab)
+            continue;
+        QCOMPARE(unitLayouts[other]->indexOf(w.collapseButton), -1);
+        if (ctrlLayouts[tab] && ctrlLayouts[other])
+            QCOMPARE(ctrlLayouts[other]->indexOf(w.moCtrlPanel), -1);
+    }
 }
 
 QTEST_MAIN(TstWorkPollers)

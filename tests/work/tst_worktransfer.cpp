@@ -1,7 +1,8 @@
 // Parameter transfers and single writes through the unit controller against
 // the drive simulator: a load reads what the drive holds and renames the
 // unit everywhere, read faults with and without the continue flag, only the
-// changed parameters written, and a file unit exported to a chosen unit.
+// changed parameters written, a file unit exported to a chosen unit, a
+// late rename after a selection change and a transfer whose unit goes.
 #include "WorkTestUtil.h"
 
 #include "CommSettings.h"
@@ -67,6 +68,8 @@ private slots:
     void init();
     void cleanup();
     void loadReadsTheDriveAndRenamesTheUnit();
+    void lateRenameAfterASelectionChange();
+    void transferEndsWhenItsUnitIsRemoved();
     void readFault_data();
     void readFault();
     void onlyChangedParametersAreWritten();
@@ -139,6 +142,67 @@ void TstWorkTransfer::loadReadsTheDriveAndRenamesTheUnit()
     QCOMPARE(tab.moStatus->title()->text(), name);
     QCOMPARE(tab.moFaultLogger->title()->text(), name);
     QCOMPARE(tab.oscDeviceAt(tab.findUnit(m_tcp))->unitInfo.value(UnitInfoDisplayName), name);
+    // The oscilloscope page's list and its record of the unit shown.
+    QStandardItem *scopeRow = tab.moOscilloscope->treeSide(TabWidget::TCPIP).model->item(0, 2);
+    QCOMPARE(scopeRow->text(), name);
+    QCOMPARE(scopeRow->toolTip(), name);
+    QCOMPARE(tab.moOscilloscope->currentUnitInfo.value(UnitInfoDisplayName), name);
+}
+
+void TstWorkTransfer::lateRenameAfterASelectionChange()
+{
+    TabWidget &tab = *m_c->tab;
+    const UnitInfo serial = m_c->add("RS232", m_bench.sim.unit(2).pty, m_bench.sim.unit(2).rtuId);
+    QVERIFY(!serial.isEmpty());
+    tab.vxUISlotUnitTreeClicked(tab.moUnitTreeFrame->listModel(UnitTreeFrame::TcpIpList)->index(0, 1), "TCPIP", {});
+    QVERIFY(TabWidget::sameUnit(tab.selectedUnitInfo, m_tcp));
+
+    // The engineer picks the serial unit while the TCP/IP unit still loads;
+    // its name arrives at the end of the load.
+    QTimer::singleShot(0, &tab, [&tab] {
+        tab.vxUISlotUnitTreeClicked(tab.moUnitTreeFrame->listModel(UnitTreeFrame::RS232List)->index(0, 1), "RS232",
+                                    {});
+    });
+    tab.GetTreeModelslotImport(nullptr, tab.moParameters->unitInfo());
+    QVERIFY(workersIdle(tab));
+    QVERIFY2(m_c->messages().isEmpty(), qPrintable(m_c->messages().join('\n')));
+
+    // The loaded unit is renamed in its own places.
+    const QString name = ::unitDisplayName(m_tcp) + QStringLiteral(" : PUMP-1");
+    QCOMPARE(m_c->listed(m_tcp).value(UnitInfoDisplayName), name);
+    QCOMPARE(tab.moUnitTreeFrame->listModel(UnitTreeFrame::TcpIpList)->index(0, 1).data().toString(), name);
+    QCOMPARE(tab.moOscilloscope->treeSide(TabWidget::TCPIP).model->item(0, 2)->text(), name);
+    // The pages show the serial unit and keep its name.
+    const QString shown = m_c->listed(serial).value(UnitInfoDisplayName);
+    QVERIFY(TabWidget::sameUnit(tab.selectedUnitInfo, serial));
+    QCOMPARE(tab.moCtrlPanel->form()->label_driveName->text(), shown);
+    QCOMPARE(tab.moParameters->unitInfo().value(UnitInfoDisplayName), shown);
+    QCOMPARE(tab.moStatus->title()->text(), shown);
+    QCOMPARE(tab.moOscilloscope->currentUnitInfo.value(UnitInfoDisplayName), shown);
+    QCOMPARE(tab.moOscilloscope->treeSide(TabWidget::RS232).model->item(0, 2)->text(), shown);
+}
+
+void TstWorkTransfer::transferEndsWhenItsUnitIsRemoved()
+{
+    TabWidget &tab = *m_c->tab;
+    // The unit goes while its load waits for a reply: the job ends without
+    // closing the wait dialog itself.
+    m_bench.setFaults({QStringLiteral("late=400,unit=1,times=2")});
+    QTimer::singleShot(100, &tab, [this, &tab] { tab.vxUISlotUnitRemoveClicked(m_tcp, true); });
+    tab.GetTreeModelslotImport(nullptr, tab.moParameters->unitInfo());
+    QVERIFY(workersIdle(tab));
+    QCOMPARE(tab.unitCount(TabWidget::TCPIP), 0);
+    QVERIFY(!tab.moProgressBar->isVisible());
+    QVERIFY(!tab.transferRunning());
+    const QStringList messages = m_c->messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains("The transfer ended before it was complete."), qPrintable(messages.first()));
+    // Nothing more reaches the drive for it (a delayed reply is logged when
+    // it is sent, after the removal).
+    const qint64 mark = m_bench.logMark();
+    QTest::qWait(600);
+    const QStringList after = m_bench.requestsSince(mark).filter(QStringLiteral("tcp unit=1 "));
+    QCOMPARE(after.size(), after.filter(QStringLiteral("outcome=late:")).size());
 }
 
 void TstWorkTransfer::readFault_data()
