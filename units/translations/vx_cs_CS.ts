@@ -183,7 +183,8 @@
     </message>
     <message>
         <source>Com</source>
-        <translation>Kom</translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>Com</translation>
     </message>
     <message>
         <source>Remote</source>
@@ -251,7 +252,8 @@
     </message>
     <message>
         <source>COM</source>
-        <translation>KOM</translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Option</source>

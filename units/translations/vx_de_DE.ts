@@ -185,7 +185,8 @@
     </message>
     <message>
         <source>Com</source>
-        <translation>Kom</translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>Com</translation>
     </message>
     <message>
         <source>Remote</source>
@@ -254,7 +255,8 @@
     </message>
     <message>
         <source>COM</source>
-        <translation>KOM</translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Option</source>

@@ -184,7 +184,8 @@
     </message>
     <message>
         <source>Com</source>
-        <translation>Kom</translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>Com</translation>
     </message>
     <message>
         <source>Remote</source>
@@ -252,7 +253,8 @@
     </message>
     <message>
         <source>COM</source>
-        <translation>KOM</translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Option</source>
