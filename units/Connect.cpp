@@ -168,7 +168,12 @@ void Connect::setUnitDetailsVisible(bool visible)
         m_linkButton->setDefault(true);
 }
 
-void Connect::setConnectButtonText(const QString &text) { m_linkButton->setText(text); }
+void Connect::setConnectButtonText(const QString &text)
+{
+    // Kept as a state: after a language change the shown text is in the old language.
+    m_linkShowsConnect = text == tr("Connect");
+    m_linkButton->setText(text);
+}
 void Connect::setConnectButtonDisabled(bool disabled) { m_linkButton->setDisabled(disabled); }
 void Connect::setAddUnitVisible(bool visible) { m_addUnit->vxUISetVisible(visible); }
 void Connect::setAddUnitConnectEnabled(bool enabled) { m_addUnit->vxUISetConnectEnabled(enabled); }
@@ -179,7 +184,8 @@ void Connect::setAddUnitPortList(const QStringList &ports, bool clear) { m_addUn
 
 void Connect::setLinkButtonText(const QString &state)
 {
-    m_linkButton->setText(state == QLatin1String("connect") ? tr("Disconnect") : tr("Connect"));
+    m_linkShowsConnect = state != QLatin1String("connect");
+    m_linkButton->setText(m_linkShowsConnect ? tr("Connect") : tr("Disconnect"));
 }
 
 void Connect::vxUISlotDisplayUnitDetails(QStringList unitInfo)
@@ -281,5 +287,5 @@ void Connect::onLangTranslation(int)
     m_csvCaption->setText(tr("CSV Version Used"));
     m_ipCaption->setText(tr("IP Addr"));
     m_removeButton->setText(tr("Remove"));
-    m_linkButton->setText(m_linkButton->text() == tr("Connect") ? tr("Connect") : tr("Disconnect"));
+    m_linkButton->setText(m_linkShowsConnect ? tr("Connect") : tr("Disconnect"));
 }

@@ -68,6 +68,7 @@ private:
     addunit *m_addUnit = nullptr;
     QStringList m_unitInfo;
     bool m_unitShown = false;
+    bool m_linkShowsConnect = false;   // the link button offers to connect
     int m_detailsKind = RS232Details;
 
     QFont m_font11;

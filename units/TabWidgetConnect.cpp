@@ -61,17 +61,18 @@ int runStateOf(const QString &direction)
                                                                                         : ControlModule::RunUndetermined;
 }
 
-QString failureMessage(int code)
+// Source texts, translated where they are shown.
+const char *failureMessage(int code)
 {
     switch (code) {
     case -1:
-        return QStringLiteral("Invalid CSV File");
+        return QT_TRANSLATE_NOOP("TabWidget", "Invalid CSV File");
     case -2:
-        return QStringLiteral("No CSV File");
+        return QT_TRANSLATE_NOOP("TabWidget", "No CSV File");
     case -4:
-        return QStringLiteral("No Connection with given IP");
+        return QT_TRANSLATE_NOOP("TabWidget", "No Connection with given IP");
     default:
-        return QStringLiteral("No Device Link");
+        return QT_TRANSLATE_NOOP("TabWidget", "No Device Link");
     }
 }
 
@@ -291,7 +292,7 @@ void TabWidget::vxUnitAddedManuallyInfo(const QStringList &unitInfo, const QStri
     if (result < 0) {
         moAlarms->AddAlarm(unitInfo.value(UnitInfoUnitId) + QLatin1Char('\t') + unitInfo.value(UnitInfoSize)
                            + unitInfo.value(UnitInfoSwVersion) + QLatin1Char('\t') + tr("Link Information")
-                           + QStringLiteral("\t1\t") + tr(qPrintable(failureMessage(result)))
+                           + QStringLiteral("\t1\t") + tr(failureMessage(result))
                            + QStringLiteral("\t----\t") + tr("failure"));
         if (add.master) {
             add.master->VxCommLock();

@@ -234,13 +234,15 @@ void TabWidget::finishOptionCheck(const UnitInfo &tested, const QString &status,
 {
     const int unitId = tested.value(UnitInfoUnitId).toInt();
     const bool shown = sameUnit(tested, selectedUnitInfo);
-    if (status.contains(QLatin1String("Error")) && text == QLatin1String("Connection Lost")) {
+    // The job reports in its own, translated words.
+    const bool error = status.contains(importfileThread::tr("Error"));
+    if (error && text == importfileThread::tr("Connection Lost")) {
         // The drive was not asked: no answer to keep, the next press asks again.
         if (shown)
             setOptionItemsEnabled(false);
         return;
     }
-    if (status.contains(QLatin1String("Error"))) {
+    if (error) {
         recordOptionCheck(unitId, QStringLiteral("Error"));
         if (shown)
             moControlBox->vxUISetSourcesEnabled(false);

@@ -14,8 +14,8 @@ namespace UnitsTest {
 class MarkingTranslator : public QTranslator
 {
 public:
-    explicit MarkingTranslator(const QStringList &contexts)
-        : m_contexts(contexts.begin(), contexts.end())
+    explicit MarkingTranslator(const QStringList &contexts, const QString &mark = QStringLiteral("xx:"))
+        : m_contexts(contexts.begin(), contexts.end()), m_mark(mark)
     {
         QCoreApplication::installTranslator(this);
     }
@@ -27,11 +27,12 @@ public:
     {
         if (!m_contexts.contains(QLatin1String(context)))
             return QString();
-        return QStringLiteral("xx:") + QString::fromUtf8(sourceText);
+        return m_mark + QString::fromUtf8(sourceText);
     }
 
 private:
     QSet<QString> m_contexts;
+    QString m_mark;
 };
 
 inline QString marked(const QString &text) { return QStringLiteral("xx:") + text; }

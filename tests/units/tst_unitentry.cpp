@@ -542,6 +542,14 @@ void TstUnitEntry::detailsRelaysAndLanguage()
     QCOMPARE(child<VXButton>(&panel, "removeButton")->text(), marked("Remove"));
     QCOMPARE(panel.addUnitPage()->windowTitle(), marked("Add Units"));
     QCOMPARE(child<QPushButton>(panel.addUnitPage(), "tcpIpTab")->text(), QString("TCP/IP"));
+
+    // The controller's text in one language, then a switch to another.
+    for (const char *offer : {"Connect", "Disconnect"}) {
+        panel.setConnectButtonText(marked(offer));
+        UnitsTest::MarkingTranslator other({"Connect"}, "yy:");
+        panel.onLangTranslation(2);
+        QCOMPARE(child<VXButton>(&panel, "linkButton")->text(), QString("yy:") + offer);
+    }
 }
 
 void TstUnitEntry::scanIpRange_data()

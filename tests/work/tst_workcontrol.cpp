@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace WorkTest;
 
@@ -48,6 +49,20 @@ void answerControlBox(ControlBox *box, QRadioButton *ref, QRadioButton *run, boo
     });
 }
 
+// Shows the jobs' texts with a mark, as a language other than English would.
+class MarkingJobTexts : public QTranslator
+{
+public:
+    MarkingJobTexts() { QCoreApplication::installTranslator(this); }
+    ~MarkingJobTexts() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    {
+        return qstrcmp(context, "importfileThread") == 0 ? QStringLiteral("xx:") + QString::fromUtf8(source)
+                                                         : QString();
+    }
+};
+
 } // namespace
 
 class TstWorkControl : public QObject
@@ -65,6 +80,7 @@ private slots:
     void commandsToAUnitWhoseLinkIsDown();
     void optionCheckRestoresTheTestedUnit_data();
     void optionCheckRestoresTheTestedUnit();
+    void optionCheckOnALostLinkInAnotherLanguage();
     void exitRefusedKeepsEverything();
     void exitSendsTheChosenSourcesToCommandedUnits();
     void exitWritesSettingsWithTheFavourites();
@@ -309,6 +325,23 @@ void TstWorkControl::optionCheckRestoresTheTestedUnit()
         QVERIFY(workersIdle(tab));
         QCOMPARE(writesTo(m_bench.requestsSince(again), kRefSource), QStringList());
     }
+}
+
+void TstWorkControl::optionCheckOnALostLinkInAnotherLanguage()
+{
+    // A check that could not ask the drive records nothing, whatever the
+    // language of the job's report: the next press asks again.
+    MarkingJobTexts translator;
+    TabWidget &tab = *m_c->tab;
+    m_c->master(m_tcp)->VxCommSetUnitInfo(QStringLiteral("1"), QStringLiteral("disconnect"), 0);
+    QComboBox *combo = tab.moCtrlPanel->form()->referenceComboBox;
+    QTest::mousePress(combo, Qt::LeftButton);
+    combo->hidePopup();
+    QVERIFY(workersIdle(tab));
+    QVERIFY(!tab.optionCheckCache.value(1).checkDone);
+    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
+    QVERIFY(!model->item(ControlModule::SourceOption)->isEnabled());
+    QCOMPARE(m_c->messages(), QStringList());
 }
 
 void TstWorkControl::exitSendsTheChosenSourcesToCommandedUnits()

@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>OscUnitDev</name>
+    <message>
+        <source>Error</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Error</translation>
+    </message>
+</context>
+</TS>
