@@ -8,6 +8,7 @@
 
 #include "OscUnitDev.h"
 #include "OscilloscopeWidget.h"
+#include "PlotAdapter.h"
 #include "PebbView.h"
 #include "TreeView.h"
 #include "importfileThread.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -125,7 +127,11 @@ void TstScopePebbSim::confirmAndRecord()
         }
         QVERIFY(compared > 3);
     }
-    QCOMPARE(page->mpAnalogPlot->graph(0)->dataCount(), qMin(2400, device->pebbSampleCount(1)));
+    // The PEBB graph drew the recorded samples; the round read when the stop
+    // came may end after the display's last message.
+    const int drawn = page->mpAnalogPlot->graph(0)->dataCount();
+    QVERIFY2(drawn >= device->pebbSampleCount(1) - 1 && drawn <= device->pebbSampleCount(1),
+             qPrintable(QStringLiteral("%1 points, %2 samples").arg(drawn).arg(device->pebbSampleCount(1))));
 
     tab.reset();
     VxDataPaths::setBaseDir(QString());
