@@ -300,7 +300,7 @@ void TstScopePebb::heldSamples()
     round(3000);
     QCOMPARE(last.pebbValues.size(), 2);
     p.page.vxOscSendSelectedlistForDisplay(last);
-    QCOMPARE(p.page.mpAnalogPlot->graph(0)->dataCount(), 2400);
+    QCOMPARE(p.page.mpAnalogPlot->graph(0)->dataCount(), 2401);   // the newest 2400 and the new one
     // The label and the view show the newest value of PEBB 2, row 1.
     QCOMPARE(p.page.analogLabelItems.at(0)->text(), last.pebbValues.at(1).at(1));
     QCOMPARE(p.live()->treeList.at(1)->pebbModel->index(1, 1).data().toString(), last.pebbValues.at(1).at(1));
