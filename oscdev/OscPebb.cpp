@@ -299,6 +299,28 @@ bool OscUnitDev::readPebbCsv()
     return true;
 }
 
+bool OscUnitDev::pebbCountFits(int count) const
+{
+    PebbSections s;
+    {
+        QMutexLocker locker(&lock);
+        s.languageName = languageName;
+        s.language = language;
+        s.stride = pebbStride;
+    }
+    QString message;
+    // A description that cannot be read is left to readPebbCsv and its messages.
+    if (count <= 0 || unitInfo.size() < 9 || !readSections(csvFilePath(), s, message) || !s.strideSeen)
+        return true;
+    OscPebbPlan plan;
+    plan.count = count;
+    plan.stride = s.stride;
+    plan.starts = s.starts;
+    plan.counts = s.counts;
+    plan.rows = s.rows;
+    return plan.isValid();
+}
+
 void OscUnitDev::computePebbInfoAddresses()
 {
     QMutexLocker locker(&lock);

@@ -189,6 +189,9 @@ public:
     // the current PEBB count; tells the user what is wrong and returns false.
     // A running recording keeps the configuration it started with.
     bool readPebbCsv();
+    // Whether count PEBBs of the description file's PEBB blocks stay inside the
+    // holding registers; reads the file, shows nothing.
+    bool pebbCountFits(int count) const;
     void computePebbInfoAddresses();
     // Record start: takes the PEBB configuration for the recording and sizes
     // one store per PEBB.

@@ -727,6 +727,67 @@ private:
     static bool editedRange(const QModelIndex &cell, const QString &text, double *min, double *max);
     void catchLiveMinMaxChange(int iface, const QString &text);
     QStandardItemModel *favouriteSourceModel() const;
+    // PEBB views, the PEBB switch and configuration, PEBB signals, page resets.
+public:
+    struct PebbViewDeleter
+    {
+        void operator()(class PebbView *view) const;
+    };
+    // The live view (connected units) and the file view (a loaded recording):
+    // windows of their own, made by vxOscCreatePebbViews and deleted with the page.
+    std::unique_ptr<PebbView, PebbViewDeleter> livePebbView;
+    std::unique_ptr<PebbView, PebbViewDeleter> filePebbView;
+    // PEBB count answered at the last confirm; 0 when it found none.
+    int pebbNum = 0;
+    // The switch was turned off in live mode: the next confirm rebuilds.
+    bool pebbCleared = false;
+    // Curve of PEBB signal (pebb, row) of the loaded recording: time keys,
+    // relative keys, raw values; set by the recording loader.
+    std::function<void(int, int, QVector<double> &, QVector<double> &, QVector<double> &)> filePebbCurve;
+
+    // Makes both PEBB views and wires them (a build step of the page).
+    void vxOscCreatePebbViews();
+    // Empties the live trees, legends, selections, graphs and the live PEBB view.
+    void vxOscResetLegends();
+    // Closes both PEBB views, removes the PEBB graphs, forgets the PEBB unit.
+    void vxOscResetPebb(int userLevel);
+    // Empties the live PEBB view and removes every PEBB graph and key.
+    void vxOscClearPebbGraphs();
+    // The PEBB unit's device; null when there is none.
+    OscUnitDev *vxOscPebbDevice() const;
+    // The PEBB decision of a recording start; false when the engineer cancels it.
+    bool vxOscPebbRecordStart();
+    // A unit joined or left: the PEBB view's unit choice follows, and the
+    // PEBB unit, when it went, leaves the live view empty.
+    void vxOscPebbUnitsChanged(bool pebbUnitWent);
+    // The loaded recording's PEBBs for the file view: trees, unit text, count,
+    // type and build texts. The recording loader calls it after a load.
+    void vxOscShowFilePebbs(const QList<QString> &pebbs, const QStringList &names,
+                            const QList<QList<QStringList>> &rows, const QString &unitText,
+                            const QStringList &types, const QStringList &builds);
+    // Empties the file view (a loaded recording leaves the page).
+    void vxOscClearFilePebbs();
+
+public slots:
+    void vxSlotPebbConfirm();
+    void ClearPebb();
+    void vxUISlotPEBBChkClicked();
+    void vxUISlotUpdatePebbInfo(int modeIndex);
+    void PebbResize();
+    void vxUISlotPEBBSignalSelected(int pebb, int row, QString name, QColor colour, double min, double max);
+    void vxUISlotPEBBSignalColorChanged(int pebb, int row, QColor colour);
+    void vxUISlotPEBBSignalRemoved(int pebb, int row);
+    void vxUISlotPebbMinMaxChange(int pebb, int row, int min, int max);
+
+private:
+    void refillPebbUnits(int modeIndex);
+    void updatePebbPrint();
+    // True when the view that sent a PEBB signal is not the one of the side shown.
+    bool pebbSignalFromOtherSide() const;
+    // Curve of a PEBB signal from the side shown (a copy).
+    void pebbCurve(int pebb, int row, QVector<double> *timeKeys, QVector<double> *keys,
+                   QVector<double> *values) const;
+    void setPebbGraphData(int graph, QVector<double> keys, const QVector<double> &values, double min, double max);
 };
 
 // True when row a sorts before row b: field 0 and field 1 as texts (UTF-16

@@ -152,26 +152,8 @@ void OscilloscopeWidget::startRecording()
     }
     clearLivePlots();
 
-    if (mpPebbViewCheckBox->isChecked()) {
-        OscUnitDev *pebbDevice = vxOscDeviceAt(QLatin1String(pebbInterface == 0   ? "RS232"
-                                                             : pebbInterface == 1 ? "RS485"
-                                                                                  : "TCPIP"),
-                                               pebbInterface < 0 ? -1 : pebbUnitIndex);
-        if (!pebbDevice || pebbDevice->pebbCount() < 1) {
-            pebbInterface = -1;
-            pebbUnitIndex = -1;
-            const auto answer = VxPrompt::instance().message(
-                nullptr, QMessageBox::Question, tr("Information"),
-                tr("PEBB configuration not done.\n Do you want to continue recording?"),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-            if (answer != QMessageBox::Yes)
-                return;
-        } else {
-            savePebbFile = true;
-            pebbDevice->setPebbEnabled(true);
-            pebbDevice->resizePebbBuffers();
-        }
-    }
+    if (!vxOscPebbRecordStart())
+        return;
 
     emit vxUISigWidgetStatus(false);
     setRecordControls(true);

@@ -412,8 +412,16 @@ bool OscilloscopeWidget::vxOscTreesAligned(QString *why)
     for (int i = 0; i < analog; ++i) {
         if (!mpAnalogPlot->hasItem(analogLabelItems.at(i)))
             return fail(QStringLiteral("analog label %1 is not on the plot").arg(i));
-        if (analogGraphList.at(i).startsWith(QLatin1String("PEBB:")))
+        if (analogGraphList.at(i).startsWith(QLatin1String("PEBB:"))) {
+            // PEBB keys belong to the PEBB unit and stand in its device's list.
+            OscUnitDev *pebbDevice = pebbInterface >= 0 && pebbInterface < 3
+                                         ? treeSide(pebbInterface).devices->value(pebbUnitIndex)
+                                         : nullptr;
+            if (!pebbDevice)
+                return fail(QStringLiteral("PEBB key %1 without a PEBB unit").arg(analogGraphList.at(i)));
+            analogOf[pebbDevice] << analogGraphList.at(i);
             continue;
+        }
         OscUnitDev *device = nullptr;
         int row = -1;
         const QString wrong = check(analogGraphList.at(i), false, &device, &row);

@@ -328,6 +328,7 @@ bool OscilloscopeWidget::vxOscAddUnit(const QStringList &unitInfo, OscUnitDev *d
     mpStartCaptionLabel->setStyleSheet(QStringLiteral("color:#636363"));
     for (QWidget *w : std::initializer_list<QWidget *>{mpRecordStartBtn, mpZoomInBtn, mpZoomOutBtn, mpZoomSlider})
         w->setEnabled(true);
+    vxOscPebbUnitsChanged(false);
     return true;
 }
 
@@ -340,6 +341,7 @@ void OscilloscopeWidget::vxOscRemoveUnit(const QStringList &unitInfo, int positi
         return;
 
     releaseTriggerOf(s.iface, s.devices->at(position));
+    const bool pebbUnitGoes = pebbInterface == s.iface && pebbUnitIndex == position;
     // The device itself goes with the controller, after its sampling worker has ended.
     s.devices->removeAt(position);
     s.flags->remove(position);
@@ -363,6 +365,7 @@ void OscilloscopeWidget::vxOscRemoveUnit(const QStringList &unitInfo, int positi
         for (QWidget *w : std::initializer_list<QWidget *>{mpZoomInBtn, mpZoomOutBtn, mpZoomSlider})
             w->setEnabled(false);
     }
+    vxOscPebbUnitsChanged(pebbUnitGoes);
 }
 
 void OscilloscopeWidget::releaseTriggerOf(int iface, const OscUnitDev *device)
