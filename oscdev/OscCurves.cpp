@@ -1,6 +1,7 @@
-// Oscilloscope device: whole curves for the plots. The raw words of one
-// column are copied under the lock and turned into keys, values and level
-// texts after it is released, so the sampling worker waits only for a copy.
+// Oscilloscope device: whole curves for the plots. A copy of the store that
+// shares its samples is taken under the lock and turned into keys, values and
+// level texts after it is released, so the sampling worker waits only for
+// that copy, however long the recording.
 #include "OscUnitDev.h"
 
 #include "ValueFetch.h"
@@ -11,31 +12,36 @@
 
 namespace {
 
-// Samples first..end-1 of one column: its store's stamps and words, and the
-// relative keys of the record store.
+// Samples first..end-1 of one column: copies of its store and of the record
+// store (for the relative keys) that share the device's samples, so taking
+// them under the lock costs no more than a few references.
 struct ColumnCut
 {
+    OscSamples store;
+    OscSamples keyStore;
+    int column = 1;
+    int first = 0;
+    int end = 0;
     OscWordFormat format;
     bool digital = false;   // a message signal: one lane, high for a message other than 0
-    QVector<qint64> wallMs;
-    QVector<double> keys2;
-    QVector<quint16> words;
-    QVector<quint8> zero;
 
-    int size() const { return keys2.size(); }
-    double timeKey(int i) const { return double(wallMs.at(i) / 1000); }
-    QVariant value(int i) const { return zero.at(i) ? QVariant(0) : format.value(words.at(i)); }
+    int size() const { return qMax(0, end - first); }
+    double timeKey(int i) const { return store.timeKey(first + i); }
+    double key2(int i) const { return keyStore.xaxis2Key(first + i); }
+    bool zero(int i) const { return store.isZeroFilled(first + i); }
+    quint16 word(int i) const { return store.word(column, first + i); }
+    QVariant value(int i) const { return zero(i) ? QVariant(0) : format.value(word(i)); }
     double number(int i) const
     {
-        if (zero.at(i))
+        if (zero(i))
             return 0.0;
         switch (format.kind) {
         case OscWordFormat::ERegister:
-            return Value_Fetch::registerToValue(words.at(i));
+            return Value_Fetch::registerToValue(word(i));
         case OscWordFormat::Signed:
-            return double(qint16(words.at(i)));
+            return double(qint16(word(i)));
         case OscWordFormat::Unsigned:
-            return double(words.at(i));
+            return double(word(i));
         case OscWordFormat::BitText:
             break;
         }
@@ -45,7 +51,7 @@ struct ColumnCut
     {
         if (!digital)
             return value(i).toString();
-        if (zero.at(i))
+        if (zero(i))
             return QStringLiteral("L");
         const QVariant v = value(i);
         qint64 n = 0;
@@ -61,19 +67,19 @@ struct ColumnCut
 ColumnCut cut(const OscSamples &store, const OscSamples &keyStore, int column, int first, int end)
 {
     ColumnCut c;
+    c.store = store;
+    c.keyStore = keyStore;
+    c.column = column;
+    c.first = first;
+    c.end = end;
     c.format = store.format(column);
-    const int n = qMax(0, end - first);
-    c.wallMs.reserve(n);
-    c.keys2.reserve(n);
-    c.words.reserve(n);
-    c.zero.reserve(n);
-    for (int i = first; i < end; ++i) {
-        c.wallMs.append(store.wallMs(i));
-        c.keys2.append(keyStore.xaxis2Key(i));
-        c.words.append(store.word(column, i));
-        c.zero.append(store.isZeroFilled(i) ? 1 : 0);
-    }
     return c;
+}
+
+template<typename T>
+void reserveMore(QVector<T> *v, int n)
+{
+    v->reserve(v->size() + n);
 }
 
 } // namespace
@@ -103,8 +109,10 @@ void OscUnitDev::curveDataInWindow(int row, QVector<double> *xaxis2Keys, QVector
         c.digital = row < signalRows.size() && signalRows.at(row).size() >= 8
                     && signalRows.at(row).at(7) != QLatin1String("N");
     }
+    reserveMore(xaxis2Keys, c.size());
+    reserveMore(levels, c.size());
     for (int i = 0; i < c.size(); ++i) {
-        xaxis2Keys->append(c.keys2.at(i));
+        xaxis2Keys->append(c.key2(i));
         levels->append(c.level(i));
     }
 }
@@ -122,8 +130,11 @@ void OscUnitDev::fillDisplayLists(int pebb, int row, QVector<double> *timeKeys, 
             return;
         c = cut(store, samples, row + 1, 0, qMin(samples.size(), store.size()));
     }
+    reserveMore(xaxis2Keys, c.size());
+    reserveMore(timeKeys, c.size());
+    reserveMore(values, c.size());
     for (int i = 0; i < c.size(); ++i) {
-        xaxis2Keys->append(c.keys2.at(i));
+        xaxis2Keys->append(c.key2(i));
         timeKeys->append(c.timeKey(i));
         values->append(c.number(i));
     }
@@ -141,9 +152,12 @@ void OscUnitDev::curveValuesRange(int row, int first, int end, QVector<double> *
         end = qBound(first, end, samples.size());
         c = cut(samples, samples, row + 1, first, end);
     }
+    reserveMore(timeKeys, c.size());
+    reserveMore(xaxis2Keys, c.size());
+    reserveMore(values, c.size());
     for (int i = 0; i < c.size(); ++i) {
         timeKeys->append(c.timeKey(i));
-        xaxis2Keys->append(c.keys2.at(i));
+        xaxis2Keys->append(c.key2(i));
         values->append(c.number(i));
     }
 }
@@ -162,8 +176,11 @@ void OscUnitDev::curveDataRange(int row, int first, int end, QVector<double> *ti
         c.digital = row < signalRows.size() && signalRows.at(row).size() >= 8
                     && signalRows.at(row).at(7) != QLatin1String("N");
     }
+    reserveMore(xaxis2Keys, c.size());
+    reserveMore(timeKeys, c.size());
+    reserveMore(levels, c.size());
     for (int i = 0; i < c.size(); ++i) {
-        xaxis2Keys->append(c.keys2.at(i));
+        xaxis2Keys->append(c.key2(i));
         timeKeys->append(c.timeKey(i));
         levels->append(c.level(i));
     }
@@ -185,8 +202,11 @@ void OscUnitDev::fillDisplayListsRange(int pebb, int row, int first, int end, QV
         end = qBound(first, end, n);
         c = cut(store, samples, row + 1, first, end);
     }
+    reserveMore(xaxis2Keys, c.size());
+    reserveMore(timeKeys, c.size());
+    reserveMore(values, c.size());
     for (int i = 0; i < c.size(); ++i) {
-        xaxis2Keys->append(c.keys2.at(i));
+        xaxis2Keys->append(c.key2(i));
         timeKeys->append(c.timeKey(i));
         values->append(c.number(i));
     }

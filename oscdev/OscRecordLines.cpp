@@ -1,7 +1,7 @@
 // Oscilloscope device: column names, record lines and PEBB lines of the
-// recording file. The new samples are copied under the lock and the write
-// position moves by exactly what is copied; formatting and writing happen
-// after the lock is released.
+// recording file. A copy of the store that shares its samples is taken under
+// the lock and the write position moves by exactly the samples it adds;
+// formatting and writing happen after the lock is released.
 #include "OscUnitDev.h"
 
 #include <QMutexLocker>
@@ -41,7 +41,9 @@ void OscUnitDev::writeColumnNames(QTextStream *stream) const
 
 void OscUnitDev::writeRecordLines(QTextStream *stream, int unitNumber)
 {
-    OscSamples part;
+    OscSamples part;   // shares the device's samples
+    int first = 0;
+    int end = 0;
     QStringList prefixes;
     {
         QMutexLocker locker(&lock);
@@ -57,12 +59,14 @@ void OscUnitDev::writeRecordLines(QTextStream *stream, int unitNumber)
             recordWriteIndex = n;
             return;
         }
-        part = samples.range(int(recordWriteIndex), int(n - recordWriteIndex));
+        part = samples;
+        first = int(recordWriteIndex);
+        end = int(n);
         recordWriteIndex = n;
     }
     const QString unit = QString::number(unitNumber);
     QString text;
-    for (int i = 0; i < part.size(); ++i) {
+    for (int i = first; i < end; ++i) {
         text += part.timeText(i) + QLatin1Char(';') + unit + QLatin1Char(';');
         for (int c = 1; c < part.columnCount(); ++c)
             text += valueText(part.value(c, i), prefixes.at(c - 1)) + QLatin1Char(';');
@@ -74,7 +78,9 @@ void OscUnitDev::writeRecordLines(QTextStream *stream, int unitNumber)
 
 void OscUnitDev::writePebbRecordLines(QTextStream *stream)
 {
-    QVector<OscSamples> parts;
+    QVector<OscSamples> parts;   // share the device's samples
+    int first = 0;
+    int end = 0;
     QStringList prefixes;
     {
         QMutexLocker locker(&lock);
@@ -91,15 +97,15 @@ void OscUnitDev::writePebbRecordLines(QTextStream *stream)
             pebbWriteIndex = n;
             return;
         }
-        for (const OscSamples &store : qAsConst(pebbSamples))
-            parts.append(store.range(int(pebbWriteIndex), int(n - pebbWriteIndex)));
+        parts = pebbSamples;
+        first = int(pebbWriteIndex);
+        end = int(n);
         for (const QStringList &row : qAsConst(activePebb.rows))
             prefixes.append(row.value(7) == QLatin1String("H") ? QStringLiteral("F:") : QString());
         pebbWriteIndex = n;
     }
     QString text;
-    const int count = parts.first().size();
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < end; ++i) {
         for (int p = 0; p < parts.size(); ++p) {
             const OscSamples &part = parts.at(p);
             text += part.timeText(i) + QStringLiteral(";PEBB") + QString::number(p + 1) + QLatin1Char(';');

@@ -56,10 +56,10 @@ void OscSamples::reset(const QVector<OscWordFormat> &formats)
 void OscSamples::clear()
 {
     // Swapping with empty vectors gives the memory back; clear() would keep it.
-    QVector<QVector<quint16>>().swap(m_columns);
-    QVector<qint64>().swap(m_wallMs);
-    QVector<double>().swap(m_xaxis2Keys);
-    QVector<quint8>().swap(m_zeroFilled);
+    QVector<OscChunked<quint16>>().swap(m_columns);
+    m_wallMs.clear();
+    m_xaxis2Keys.clear();
+    m_zeroFilled.clear();
     m_sized = false;
 }
 
@@ -74,7 +74,7 @@ void OscSamples::append(qint64 wallMs, double xaxis2Key, const quint16 *words, b
 
 void OscSamples::appendRepeat(int i, qint64 wallMs, double xaxis2Key)
 {
-    for (QVector<quint16> &column : m_columns)
+    for (OscChunked<quint16> &column : m_columns)
         column.append(column.at(i));
     m_wallMs.append(wallMs);
     m_xaxis2Keys.append(xaxis2Key);
@@ -99,10 +99,10 @@ OscSamples OscSamples::range(int first, int count) const
     first = qBound(0, first, size());
     count = qBound(0, count, size() - first);
     for (int c = 0; c < m_columns.size(); ++c)
-        copy.m_columns[c] = m_columns.at(c).mid(first, count);
-    copy.m_wallMs = m_wallMs.mid(first, count);
-    copy.m_xaxis2Keys = m_xaxis2Keys.mid(first, count);
-    copy.m_zeroFilled = m_zeroFilled.mid(first, count);
+        copy.m_columns[c].appendFrom(m_columns.at(c), first, count);
+    copy.m_wallMs.appendFrom(m_wallMs, first, count);
+    copy.m_xaxis2Keys.appendFrom(m_xaxis2Keys, first, count);
+    copy.m_zeroFilled.appendFrom(m_zeroFilled, first, count);
     return copy;
 }
 

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <algorithm>
+
 // How the words of one signal row become values.
 struct OscWordFormat
 {
@@ -24,6 +26,63 @@ struct OscWordFormat
     QVariant value(quint16 word) const;
 };
 
+// A vector kept in chunks of Size elements. A full chunk never changes
+// again, so a copy shares the chunks instead of copying the elements, and
+// growing never moves what is stored.
+template<typename T>
+class OscChunked
+{
+public:
+    static constexpr int Bits = 12;
+    static constexpr int Size = 1 << Bits;
+
+    int size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const T &at(int i) const { return m_chunks.at(i >> Bits).at(i & (Size - 1)); }
+    void append(T value)
+    {
+        if ((m_size & (Size - 1)) == 0)
+            addChunk();
+        m_chunks.last().append(value);
+        ++m_size;
+    }
+    // Elements first..first+count-1 of other, copied chunk piece by chunk piece.
+    void appendFrom(const OscChunked &other, int first, int count)
+    {
+        const int end = first + count;
+        for (int i = first; i < end;) {
+            if ((m_size & (Size - 1)) == 0)
+                addChunk();
+            QVector<T> &to = m_chunks.last();
+            const T *from = other.m_chunks.at(i >> Bits).constData() + (i & (Size - 1));
+            const int n = qMin(end - i, qMin(Size - (i & (Size - 1)), Size - to.size()));
+            const int old = to.size();
+            to.resize(old + n);
+            std::copy(from, from + n, to.data() + old);
+            i += n;
+            m_size += n;
+        }
+    }
+    // Empty, with the memory given back.
+    void clear()
+    {
+        QVector<QVector<T>>().swap(m_chunks);
+        m_size = 0;
+    }
+
+private:
+    void addChunk()
+    {
+        m_chunks.append(QVector<T>());
+        m_chunks.last().reserve(Size);
+    }
+
+    QVector<QVector<T>> m_chunks;
+    int m_size = 0;
+};
+
+// Copies share their samples: copying a store, also one that the sampling
+// worker keeps appending to, costs one reference per chunk.
 class OscSamples
 {
 public:
@@ -57,8 +116,9 @@ public:
     QVariant value(int column, int i) const;
     OscWordFormat format(int column) const { return m_formats.at(column - 1); }
 
-    // A copy of count samples from first on (clamped to the store), for
-    // readers that format outside the device's lock.
+    // A copy of count samples from first on (clamped to the store). Readers
+    // that format outside the device's lock copy the whole store instead,
+    // which shares its samples.
     OscSamples range(int first, int count) const;
 
     // "hh:mm:ss AP,zzz" of a wall-clock time in local time.
@@ -69,8 +129,8 @@ public:
 private:
     QVector<OscWordFormat> m_formats;
     bool m_sized = false;
-    QVector<QVector<quint16>> m_columns;
-    QVector<qint64> m_wallMs;
-    QVector<double> m_xaxis2Keys;
-    QVector<quint8> m_zeroFilled;
+    QVector<OscChunked<quint16>> m_columns;
+    OscChunked<qint64> m_wallMs;
+    OscChunked<double> m_xaxis2Keys;
+    OscChunked<quint8> m_zeroFilled;
 };

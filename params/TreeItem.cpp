@@ -22,10 +22,6 @@ TreeItem::TreeItem(const QVector<QString> &genericLine, const QVector<QString> &
     , parentItem(parent)
     , itemKind(kind)
 {
-    for (int i = 0; i < 4; ++i) {
-        colours.append(QColor(Qt::black));
-        changed.append(false);
-    }
     const int cached[] = {3, 12, 20, 24};
     for (int i = 0; i < 4; ++i)
         m_fieldInts[i] = csvFields.value(cached[i]).toInt();
@@ -50,6 +46,7 @@ TreeItem::TreeItem(const QVector<QString> &genericLine, const QVector<QString> &
     }
     m_fieldInts[2] = qBound(0, m_fieldInts[2], MaxDecimals);
     m_fieldInts[3] = qBound(0, m_fieldInts[3], MaxReadRegisters);
+    planDecoding();
 }
 
 int TreeItem::fieldInt(int n) const
@@ -174,20 +171,31 @@ QVariant TreeItem::columnColour(int column) const
 {
     if (column < 4 || column > 7)
         return QVariant();
-    return colours.at(column - 4);
+    static const QVariant black = QColor(Qt::black);
+    static const QVariant red = QColor(Qt::red);
+    switch (colourTags[column - 4]) {
+    case ColourBlack:
+        return black;
+    case ColourRed:
+        return red;
+    default:
+        return colours[column - 4];
+    }
 }
 
 void TreeItem::setColumnColour(const QVariant &colour, int column)
 {
-    if (column >= 4 && column <= 7)
+    if (column >= 4 && column <= 7) {
         colours[column - 4] = colour;
+        colourTags[column - 4] = ColourOther;
+    }
 }
 
 bool TreeItem::isColumnChanged(int column) const
 {
     if (column < 4 || column > 7)
         return false;
-    return changed.at(column - 4);
+    return changed[column - 4];
 }
 
 void TreeItem::setColumnChanged(bool flag, int column)

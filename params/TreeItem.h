@@ -119,15 +119,53 @@ private:
     // Number text of an "E" value as FormatNumberText gives it, with a decimal comma.
     QString eValueText(double value) const;   // field 19, "E" when empty
     bool isReadOnly() const { return field(4) == QLatin1String("0"); }
-    void storeDecoded(int column, const QString &display, const QVariant &raw, bool formatted);
+    void storeDecoded(int column, QString display, const QVariant &raw, bool formatted);
     QString menuTitle(quint16 word) const;
+
+    // How DecodeValue reads this item, worked out once from the generic line
+    // so that a read does not go through the line's texts for every value.
+    enum class DecodePath : quint8 {
+        StringChoices,   // choice texts per register (field 18 "String")
+        ChoiceBelowZero, // 0, -1, -2 ... show choice texts
+        ChoiceAtZero,    // 0 shows the first choice text
+        Choice,          // value v shows choice text v
+        BitText,         // "U_Int" with a bit mask in field 22
+        UInt,
+        SInt,
+        E,
+        Hex,
+        Time,
+        TimeTenths,
+        Date,
+        None             // other type words: nothing decoded
+    };
+    enum class DecodeTag : quint8 { Plain, Version, Size, BuildInfo };   // field 18
+    struct DecodePlan
+    {
+        DecodePath path = DecodePath::None;
+        DecodeTag tag = DecodeTag::Plain;
+        bool typeE = false;          // type word "E" or empty
+        bool typeWordE = false;      // type word exactly "E"
+        bool eTextFormatted = false; // E texts already carry the item's decimals
+        bool menuTitle = false;      // the word picks the row's title (column 1)
+        bool unitPrefix = false;     // read-only value in A, W, Nm, V, Hz or Wh
+        bool decimals = false;       // field 20 given and at least 1
+        int scale = 0;               // divisor of integer values, 0 for none
+        quint16 bitMask = 0;
+    };
+    void planDecoding();
+    // Colour of a value column: black and red as decoding sets them, or the
+    // colour a caller gave.
+    enum ColourTag : quint8 { ColourBlack, ColourRed, ColourOther };
 
     QList<TreeItem *> children;
     QVector<QVariant> itemData;
     QVector<QString> csvFields;
     QVector<QString> reprList;
-    QList<QVariant> colours;
-    QList<bool> changed;
+    QVariant colours[4];
+    quint8 colourTags[4] = {ColourBlack, ColourBlack, ColourBlack, ColourBlack};
+    bool changed[4] = {false, false, false, false};
+    DecodePlan m_plan;
     TreeItem *parentItem = nullptr;
     int itemKind = 0;
     TreeModel *model = nullptr;

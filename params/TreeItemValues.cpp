@@ -25,13 +25,6 @@ bool isStatusMenu(const QString &code)
     return code.at(0) == QLatin1Char('8') && middle >= '1' && middle <= '9' && code.at(2) == QLatin1Char('C');
 }
 
-const QVariant &colourVariant(bool invalid)
-{
-    static const QVariant black = QColor(Qt::black);
-    static const QVariant red = QColor(Qt::red);
-    return invalid ? red : black;
-}
-
 QString commaText(QString text)
 {
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
@@ -43,6 +36,52 @@ QString pointText(QString text)
 }
 
 
+bool isStatusMenu(const QVariant &code)
+{
+    if (code.userType() == QMetaType::QString)
+        return isStatusMenu(*static_cast<const QString *>(code.constData()));
+    return isStatusMenu(code.toString());
+}
+
+// Whether a column holds text, without copying it out of the variant.
+bool holdsText(const QVariant &value, const QString &text)
+{
+    if (value.userType() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData()) == text;
+    return value.toString() == text;
+}
+
+// Stores text in a column, in place when the column already holds a string.
+void putText(QVariant &column, const QString &text)
+{
+    if (column.userType() == QMetaType::QString && column.isDetached()) {
+        *static_cast<QString *>(column.data()) = text;
+    } else {
+        const QVariant value(text);
+        column = value;
+    }
+}
+
+// True for digits with at most one point and fewer than four digits before
+// it: such a text reads as a number below 1000 without parsing it.
+bool plainlyBelowThousand(const QString &text)
+{
+    int whole = 0;
+    bool point = false;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '.' && !point) {
+            point = true;
+        } else if (u >= '0' && u <= '9') {
+            if (!point)
+                ++whole;
+        } else {
+            return false;
+        }
+    }
+    return whole < 4;
+}
+
 // Unit prefixes of read-only values in A, W, Nm, V, Hz and Wh.
 QString withUnitPrefix(QString display)
 {
@@ -50,7 +89,7 @@ QString withUnitPrefix(QString display)
     if (negative)
         display.remove(0, 1);
     bool ok = false;
-    const double d = display.toDouble(&ok);
+    const double d = plainlyBelowThousand(display) ? 0.0 : display.toDouble(&ok);
     if (ok && d >= 1000.0) {
         double q;
         QChar letter;
@@ -98,6 +137,61 @@ QString TreeItem::menuTitle(quint16 word) const
     return title;
 }
 
+void TreeItem::planDecoding()
+{
+    DecodePlan &p = m_plan;
+    const QString &type = field(19);
+    const QString &tag = field(18);
+    p.typeE = type.isEmpty() || type == QLatin1String("E");
+    p.typeWordE = type == QLatin1String("E");
+    p.eTextFormatted = p.typeWordE || fieldInt(20) < 1;
+    const bool choices = fieldInt(3) >= 1;
+    if (choices && tag == QLatin1String("String"))
+        p.path = DecodePath::StringChoices;
+    else if (choices && field(16) == QLatin1String("N") && field(15) == QLatin1String("Y"))
+        p.path = DecodePath::ChoiceBelowZero;
+    else if (choices && field(16) == QLatin1String("Y") && field(15) == QLatin1String("Y"))
+        p.path = DecodePath::ChoiceAtZero;
+    else if (choices)
+        p.path = DecodePath::Choice;
+    else if (type == QLatin1String("U_Int") && field(22) != QLatin1String("N"))
+        p.path = DecodePath::BitText;
+    else if (type == QLatin1String("U_Int"))
+        p.path = DecodePath::UInt;
+    else if (type == QLatin1String("S_Int"))
+        p.path = DecodePath::SInt;
+    else if (p.typeE)
+        p.path = DecodePath::E;
+    else if (type == QLatin1String("H"))
+        p.path = DecodePath::Hex;
+    else if (type == QLatin1String("T"))
+        p.path = DecodePath::Time;
+    else if (type == QLatin1String("T_HHMMSST"))
+        p.path = DecodePath::TimeTenths;
+    else if (type == QLatin1String("T_YYMMDD"))
+        p.path = DecodePath::Date;
+    else
+        p.path = DecodePath::None;
+
+    if (tag == QLatin1String("V"))
+        p.tag = DecodeTag::Version;
+    else if (tag == QLatin1String("S"))
+        p.tag = DecodeTag::Size;
+    else if (tag == QLatin1String("Build_Info"))
+        p.tag = DecodeTag::BuildInfo;
+    else
+        p.tag = DecodeTag::Plain;
+
+    p.menuTitle = field(3) == QLatin1String("M") && field(21) == QLatin1String("Y");
+    p.scale = !field(12).isEmpty() && fieldInt(12) > 1 ? fieldInt(12) : 0;
+    p.decimals = !field(20).isEmpty() && fieldInt(20) >= 1;
+    p.bitMask = p.path == DecodePath::BitText ? field(22).toUShort() : 0;
+    static const QStringList prefixedUnits = {QStringLiteral("A"), QStringLiteral("W"), QStringLiteral("Nm"),
+                                              QStringLiteral("V"), QStringLiteral("Hz"), QStringLiteral("Wh")};
+    const QString &unit = field(13);
+    p.unitPrefix = isReadOnly() && !unit.isEmpty() && prefixedUnits.contains(unit);
+}
+
 bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
 {
     if (byteCount < 1 || !bytes)
@@ -109,13 +203,9 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     const quint16 w = word(0);
     const uchar firstWord[2] = {byteAt(0), byteAt(1)};
 
-    const QString separator = fieldInt(24) >= 2 ? field(23) : QString();
-    const QString joinText = separator.isEmpty() ? QStringLiteral(":") : separator;
     const int registers = byteCount / 2;
     const bool odd = byteCount % 2 != 0;
-    const QString type = field(19);
-    const bool typeE = type.isEmpty() || type == QLatin1String("E");
-    const int choices = fieldInt(3);
+    const DecodePlan &plan = m_plan;
 
     QString display;
     QVariant raw;
@@ -123,10 +213,11 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     // Set when display is an E value text with the item's decimals, which
     // formatting would leave as it is.
     bool formatted = false;
-    const bool eTextFormatted = field(19) == QLatin1String("E") || fieldInt(20) < 1;
 
     enum class Seq { Unsigned, E, Date };
     auto sequence = [&](Seq kind) {
+        const QString separator = fieldInt(24) >= 2 ? field(23) : QString();
+        const QString joinText = separator.isEmpty() ? QStringLiteral(":") : separator;
         QStringList texts;
         for (int i = 0; i < registers; ++i) {
             QString t = kind == Seq::Unsigned ? QString::number(word(i))
@@ -160,163 +251,182 @@ bool TreeItem::DecodeValue(const uchar *bytes, int byteCount, int column)
     };
     auto choiceAt = [&](int index) -> QString { return reprList.value(index); };
 
-    if (!itemData.isEmpty() && isStatusMenu(itemData.at(0).toString())) {
+    if (!itemData.isEmpty() && isStatusMenu(itemData.at(0))) {
         display = Value_Fetch::referenceSourceText(w);
         raw = int(w);
-    } else if (choices >= 1 && field(18) == QLatin1String("String")) {
-        if (!odd) {
-            QStringList list;
-            if (!ChoiceTexts(&list))
-                return false;
-            QStringList indexes;
-            for (int i = 0; i < registers; ++i) {
-                const quint16 wi = word(i);
-                indexes << QString::number(wi);
-                display.prepend(wi < list.size() ? list.at(wi) : QStringLiteral(" "));
+    } else {
+        switch (plan.path) {
+        case DecodePath::StringChoices:
+            if (!odd) {
+                QStringList list;
+                if (!ChoiceTexts(&list))
+                    return false;
+                QStringList indexes;
+                for (int i = 0; i < registers; ++i) {
+                    const quint16 wi = word(i);
+                    indexes << QString::number(wi);
+                    display.prepend(wi < list.size() ? list.at(wi) : QStringLiteral(" "));
+                }
+                raw = indexes.join(QLatin1Char(':'));
             }
-            raw = indexes.join(QLatin1Char(':'));
-        }
-    } else if (choices >= 1 && field(16) == QLatin1String("N") && field(15) == QLatin1String("Y")) {
-        if (typeE) {
-            const double v = Value_Fetch::registerToValue(w);
-            const long long rounded = std::llround(v);
-            if (rounded < 0 && 2 - rounded < reprList.size())
-                display = choiceAt(int(2 - rounded));
-            else
-                display = eValueText(v);
-            formatted = eTextFormatted;
-        }
-        raw = int(w);
-    } else if (choices >= 1 && field(16) == QLatin1String("Y") && field(15) == QLatin1String("Y")) {
-        if (typeE)
-            display = eValueText(Value_Fetch::registerToValue(w));
-        else
-            display = QString::number(w);
-        formatted = typeE && eTextFormatted;
-        if (w == 0 && reprList.size() > 2)
-            display = choiceAt(2);
-        raw = int(w);
-    } else if (choices >= 1) {
-        if (w < choices)
-            display = w + 2 < reprList.size() ? choiceAt(w + 2) : QStringLiteral(" ");
-        else
-            display = kInvalid;
-        raw = int(w);
-    } else if (type == QLatin1String("U_Int") && field(22) != QLatin1String("N")) {
-        display = Value_Fetch::wordsToText(firstWord, 2, field(22).toUShort());
-        raw = int(w);
-    } else if (type == QLatin1String("U_Int")) {
-        if (byteCount <= 2) {
+            break;
+        case DecodePath::ChoiceBelowZero:
+            if (plan.typeE) {
+                const double v = Value_Fetch::registerToValue(w);
+                const long long rounded = std::llround(v);
+                if (rounded < 0 && 2 - rounded < reprList.size())
+                    display = choiceAt(int(2 - rounded));
+                else
+                    display = eValueText(v);
+                formatted = plan.eTextFormatted;
+            }
             raw = int(w);
-            const int scale = fieldInt(12);
-            if (field(18) == QLatin1String("V")) {
-                display = Value_Fetch::parseFormat(w);
-            } else if (field(18) == QLatin1String("S")) {
-                display = sizeText(w);
-            } else if (field(3) == QLatin1String("M") && field(21) == QLatin1String("Y")) {
-                display = menuTitle(w);
-                target = 1;
-            } else if (!field(12).isEmpty() && scale > 1) {
-                display = Value_Fetch::numberText(double(w) / scale);
-            } else {
-                display = QString::number(w);
-            }
-        } else if (!odd) {
-            display = sequence(Seq::Unsigned);
-            raw = display;
-            if (field(18) == QLatin1String("Build_Info"))
-                display = Value_Fetch::GetBuildInfo_Srn(bytes, byteCount);
-        }
-    } else if (type == QLatin1String("S_Int")) {
-        const qint16 s = qint16(w);
-        display = QString::number(s);
-        const int scale = fieldInt(12);
-        if (!field(12).isEmpty() && scale > 1)
-            display = Value_Fetch::numberText(double(s) / scale);
-        raw = int(w);
-    } else if (typeE) {
-        if (byteCount <= 2) {
-            if (field(18) == QLatin1String("V"))
-                display = Value_Fetch::parseFormat(w);
-            else if (field(18) == QLatin1String("S"))
-                display = sizeText(w);
-            else
+            break;
+        case DecodePath::ChoiceAtZero:
+            if (plan.typeE)
                 display = eValueText(Value_Fetch::registerToValue(w));
-            formatted = eTextFormatted;
+            else
+                display = QString::number(w);
+            formatted = plan.typeE && plan.eTextFormatted;
+            if (w == 0 && reprList.size() > 2)
+                display = choiceAt(2);
             raw = int(w);
-        } else if (!odd) {
-            display = sequence(Seq::E);
-            raw = display;
-            if (field(18) == QLatin1String("Build_Info"))
-                display = Value_Fetch::GetBuildInfo_Srn(bytes, byteCount);
-        }
-    } else if (type == QLatin1String("H")) {
-        if (byteCount <= 2) {
-            display = Value_Fetch::wordToHex(firstWord);
+            break;
+        case DecodePath::Choice:
+            if (w < fieldInt(3))
+                display = w + 2 < reprList.size() ? choiceAt(w + 2) : QStringLiteral(" ");
+            else
+                display = kInvalid;
             raw = int(w);
-        } else if (!odd) {
-            QStringList parts;
-            for (int i = 0; i < registers; ++i)
-                parts << QString::number(word(i), 16);
-            display = parts.join(QLatin1Char(':'));
-            raw = display;
-        }
-    } else if (type == QLatin1String("T")) {
-        if (byteCount <= 5)
-            return false;
-        if (!odd) {
-            display = sequence(Seq::E);
-            raw = display;
-        }
-    } else if (type == QLatin1String("T_HHMMSST")) {
-        if (byteCount <= 5)
-            return false;
-        if (!odd) {
-            const QString joined = sequence(Seq::E);
-            raw = joined;
-            QStringList parts = joined.split(QLatin1Char(':'));
-            if (parts.size() >= 3) {
-                const int x = parts.at(2).toInt();
-                QString seconds = QString::number(x / 10);
-                if (seconds.size() < 2)
-                    seconds.prepend(QLatin1Char('0'));
-                parts[2] = seconds + QLatin1Char('.') + QString::number(x % 10);
+            break;
+        case DecodePath::BitText:
+            display = Value_Fetch::wordsToText(firstWord, 2, plan.bitMask);
+            raw = int(w);
+            break;
+        case DecodePath::UInt:
+            if (byteCount <= 2) {
+                raw = int(w);
+                if (plan.tag == DecodeTag::Version) {
+                    display = Value_Fetch::parseFormat(w);
+                } else if (plan.tag == DecodeTag::Size) {
+                    display = sizeText(w);
+                } else if (plan.menuTitle) {
+                    display = menuTitle(w);
+                    target = 1;
+                } else if (plan.scale > 1) {
+                    display = Value_Fetch::numberText(double(w) / plan.scale);
+                } else {
+                    display = QString::number(w);
+                }
+            } else if (!odd) {
+                display = sequence(Seq::Unsigned);
+                raw = display;
+                if (plan.tag == DecodeTag::BuildInfo)
+                    display = Value_Fetch::GetBuildInfo_Srn(bytes, byteCount);
             }
-            display = parts.join(QLatin1Char(':'));
+            break;
+        case DecodePath::SInt: {
+            const qint16 s = qint16(w);
+            display = plan.scale > 1 ? Value_Fetch::numberText(double(s) / plan.scale) : QString::number(s);
+            raw = int(w);
+            break;
         }
-    } else if (type == QLatin1String("T_YYMMDD")) {
-        if (byteCount <= 5)
-            return false;
-        if (!odd) {
-            const QString joined = sequence(Seq::Date);
-            raw = joined;
-            display = QStringLiteral("20") + QString(joined).replace(QLatin1Char(':'), QLatin1Char('-'));
+        case DecodePath::E:
+            if (byteCount <= 2) {
+                if (plan.tag == DecodeTag::Version)
+                    display = Value_Fetch::parseFormat(w);
+                else if (plan.tag == DecodeTag::Size)
+                    display = sizeText(w);
+                else
+                    display = eValueText(Value_Fetch::registerToValue(w));
+                formatted = plan.eTextFormatted;
+                raw = int(w);
+            } else if (!odd) {
+                display = sequence(Seq::E);
+                raw = display;
+                if (plan.tag == DecodeTag::BuildInfo)
+                    display = Value_Fetch::GetBuildInfo_Srn(bytes, byteCount);
+            }
+            break;
+        case DecodePath::Hex:
+            if (byteCount <= 2) {
+                display = Value_Fetch::wordToHex(firstWord);
+                raw = int(w);
+            } else if (!odd) {
+                QStringList parts;
+                for (int i = 0; i < registers; ++i)
+                    parts << QString::number(word(i), 16);
+                display = parts.join(QLatin1Char(':'));
+                raw = display;
+            }
+            break;
+        case DecodePath::Time:
+            if (byteCount <= 5)
+                return false;
+            if (!odd) {
+                display = sequence(Seq::E);
+                raw = display;
+            }
+            break;
+        case DecodePath::TimeTenths:
+            if (byteCount <= 5)
+                return false;
+            if (!odd) {
+                const QString joined = sequence(Seq::E);
+                raw = joined;
+                QStringList parts = joined.split(QLatin1Char(':'));
+                if (parts.size() >= 3) {
+                    const int x = parts.at(2).toInt();
+                    QString seconds = QString::number(x / 10);
+                    if (seconds.size() < 2)
+                        seconds.prepend(QLatin1Char('0'));
+                    parts[2] = seconds + QLatin1Char('.') + QString::number(x % 10);
+                }
+                display = parts.join(QLatin1Char(':'));
+            }
+            break;
+        case DecodePath::Date:
+            if (byteCount <= 5)
+                return false;
+            if (!odd) {
+                const QString joined = sequence(Seq::Date);
+                raw = joined;
+                display = QStringLiteral("20") + QString(joined).replace(QLatin1Char(':'), QLatin1Char('-'));
+            }
+            break;
+        case DecodePath::None:
+            break;
         }
     }
 
-    const QString unit = field(13);
-    static const QStringList prefixedUnits = {QStringLiteral("A"), QStringLiteral("W"), QStringLiteral("Nm"),
-                                              QStringLiteral("V"), QStringLiteral("Hz"), QStringLiteral("Wh")};
-    if (isReadOnly() && !unit.isEmpty() && prefixedUnits.contains(unit))
+    if (plan.unitPrefix)
         display = withUnitPrefix(display);
 
-    storeDecoded(target, display, raw, formatted);
+    storeDecoded(target, std::move(display), raw, formatted);
     return true;
 }
 
-void TreeItem::storeDecoded(int column, const QString &display, const QVariant &raw, bool formatted)
+void TreeItem::storeDecoded(int column, QString display, const QVariant &raw, bool formatted)
 {
     if (column >= 4 && column <= 7) {
-        QString stored = display;
-        if (formatted) {
-            setData(display, column);
-        } else {
-            SetDataFormatted(column, display);
-            stored = itemData.at(column).toString();
+        // The text as entry formatting would store it.
+        bool format = false;
+        if (!formatted && itemKind == ItemKindValue)
+            format = m_plan.decimals;
+        else if (!formatted && (itemKind == ItemKindNumberChoiceUp || itemKind == ItemKindNumberChoiceDown))
+            format = m_plan.decimals && !reprList.contains(display);
+        if (format) {
+            QString text;
+            if (FormatValueText(display, &text))
+                display = text;
         }
-        setColumnChanged(!stored.isEmpty() && stored != itemData.at(3).toString(), column);
-        setData(raw, column + 4);
-        setColumnColour(colourVariant(stored == kInvalid), column);
+        const int i = column - 4;
+        changed[i] = !display.isEmpty() && !(itemData.size() > 3 && holdsText(itemData.at(3), display));
+        colourTags[i] = display == kInvalid ? ColourRed : ColourBlack;
+        if (column < itemData.size())
+            putText(itemData[column], display);
+        if (column + 4 < itemData.size())
+            itemData[column + 4] = raw;
     } else if (column == 1) {
         setData(display, 1);
         setData(raw, 8);
@@ -363,8 +473,8 @@ QString TreeItem::eValueText(double value) const
 {
     // The same text as FormatNumberText of the value's number text, with a
     // decimal comma, without writing and reading the number twice.
-    QString text = field(19) != QLatin1String("E") || value == 0.0 ? Value_Fetch::numberText(value)
-                                                                   : QString::number(value, 'f', fieldInt(20));
+    QString text = !m_plan.typeWordE || value == 0.0 ? Value_Fetch::numberText(value)
+                                                      : QString::number(value, 'f', fieldInt(20));
     const int point = text.indexOf(QLatin1Char('.'));
     if (point >= 0)
         text[point] = QLatin1Char(',');

@@ -1,10 +1,10 @@
 // How long the sampling round waits for the device while the page saves or
-// copies a curve: the longest intake (record and PEBB words of the bundled
-// PEBB drive) during automatic saves and during curve copies of a long
-// recording, beside the longest intake with nobody reading; and the time of
-// one curve copy and one save.
+// copies a curve of a long recording (record and PEBB words of the bundled
+// PEBB drive): paced rounds in a worker thread while a reader saves or
+// copies, beside rounds with nobody reading; the time of one save and one
+// curve copy. Round times include the wait for the device's lock.
 //
-// Usage: bench_oscdev_pebb [stored-samples] [pebbs]
+// Usage: bench_oscdev_pebb [stored-samples] [pebbs] [repeats]
 #include "OscUnitDev.h"
 
 #include <QCoreApplication>
@@ -12,8 +12,11 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -57,17 +60,35 @@ struct Rig
     }
 };
 
-// Runs rounds in a thread while reader runs in this one; the longest round.
-template<typename Reader>
-qint64 longestRoundWhile(Rig &rig, int rounds, Reader reader)
+struct Figures
+{
+    std::vector<qint64> wait;    // per round: waiting for the device's lock, us
+    std::vector<qint64> total;   // per round: that wait and the round itself, us
+
+    static qint64 longest(const std::vector<qint64> &v) { return v.empty() ? 0 : v.back(); }
+    static qint64 at(const std::vector<qint64> &v, double q)
+    {
+        return v.empty() ? 0 : v[size_t(q * double(v.size() - 1))];
+    }
+};
+
+// Rounds in a worker thread, paced as sampling paces them (a pause before
+// each), while reader runs in this one. Each round first waits for the
+// device's lock alone, which shows how long a reader holds it, then runs.
+Figures roundsWhile(Rig &rig, int rounds, const std::function<void()> &reader)
 {
     std::atomic<bool> done{false};
-    std::atomic<qint64> longest{0};
+    Figures f;
     QThread *worker = QThread::create([&] {
         for (int i = 0; i < rounds; ++i) {
-            const qint64 us = rig.round(i);
-            if (us > longest)
-                longest = us;
+            QThread::usleep(500);
+            QElapsedTimer t;
+            t.start();
+            (void)rig.dev.sampleCount();
+            const qint64 waited = t.nsecsElapsed() / 1000;
+            rig.round(i);
+            f.wait.push_back(waited);
+            f.total.push_back(t.nsecsElapsed() / 1000);
         }
         done = true;
     });
@@ -76,7 +97,15 @@ qint64 longestRoundWhile(Rig &rig, int rounds, Reader reader)
         reader();
     worker->wait();
     delete worker;
-    return longest;
+    std::sort(f.wait.begin(), f.wait.end());
+    std::sort(f.total.begin(), f.total.end());
+    return f;
+}
+
+qint64 median(std::vector<qint64> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace
@@ -87,6 +116,7 @@ int main(int argc, char **argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     const int stored = argc > 1 ? atoi(argv[1]) : 360000;   // one hour at 10 ms
     const int pebbs = argc > 2 ? atoi(argv[2]) : 3;
+    const int repeats = argc > 3 ? qMax(1, atoi(argv[3])) : 5;
     QStringList info;
     for (int i = 0; i < 19; ++i)
         info << QString();
@@ -95,39 +125,72 @@ int main(int argc, char **argv)
     Rig rig(info, pebbs);
     for (int i = 0; i < stored; ++i)
         rig.round(i);
-    std::printf("store: %d samples, %d record words, %d PEBBs of %d words\n", rig.dev.sampleCount(),
-                rig.recordWords, pebbs, rig.pebbWords);
+    std::printf("store: %d samples, %d record words, %d PEBBs of %d words; %d repeats\n", rig.dev.sampleCount(),
+                rig.recordWords, pebbs, rig.pebbWords, repeats);
 
-    const int rounds = 3000;   // 30 s at 10 ms
-    const qint64 alone = longestRoundWhile(rig, rounds, [] { QThread::usleep(100); });
-    std::printf("longest round, nobody reading:           %6lld us\n", alone);
-
-    // Automatic saves: each writes what came since the previous one.
+    // The automatic save writes what came since the previous one; the first
+    // one here writes the whole store (an hour's backlog), outside any round.
     QString sink;
     QTextStream out(&sink);
-    qint64 longestSave = 0;
-    const qint64 duringSaves = longestRoundWhile(rig, rounds, [&] {
-        QElapsedTimer t;
-        t.start();
-        rig.dev.writeRecordLines(&out, 1);
-        rig.dev.writePebbRecordLines(&out);
-        longestSave = qMax(longestSave, t.nsecsElapsed() / 1000);
-        sink.clear();
-        QThread::msleep(5);
-    });
-    std::printf("longest round, during saves:             %6lld us (longest save %lld us)\n", duringSaves,
-                longestSave);
+    QElapsedTimer t;
+    t.start();
+    rig.dev.writeRecordLines(&out, 1);
+    rig.dev.writePebbRecordLines(&out);
+    std::printf("save of the whole store (%d samples), nobody sampling: %lld ms\n", rig.dev.sampleCount(),
+                t.elapsed());
+    sink.clear();
 
-    qint64 longestCopy = 0;
-    const qint64 duringCopies = longestRoundWhile(rig, rounds / 10, [&] {
-        QVector<double> t, k, v;
+    auto idle = [] { QThread::usleep(100); };
+    qint64 longestSave = 0;
+    auto save = [&] {
         QElapsedTimer timer;
         timer.start();
-        rig.dev.curveValues(0, &t, &k, &v);
-        longestCopy = qMax(longestCopy, timer.nsecsElapsed() / 1000);
-    });
-    std::printf("longest round, during curve copies:      %6lld us (longest copy of %d points %lld us)\n",
-                duringCopies, rig.dev.sampleCount(), longestCopy);
-    std::printf("sampling interval for reference:          10000 us\n");
+        rig.dev.writeRecordLines(&out, 1);
+        rig.dev.writePebbRecordLines(&out);
+        longestSave = qMax(longestSave, timer.nsecsElapsed() / 1000);
+        sink.clear();
+        QThread::msleep(5);
+    };
+    std::vector<qint64> copies;
+    auto copy = [&] {
+        QVector<double> keys, keys2, values;
+        QElapsedTimer timer;
+        timer.start();
+        rig.dev.curveValues(0, &keys, &keys2, &values);
+        copies.push_back(timer.nsecsElapsed() / 1000);
+    };
+
+    const int rounds = 3000;
+    struct Row
+    {
+        const char *name;
+        std::function<void()> reader;
+        std::vector<qint64> waitMax, totalMax, totalP999;
+    };
+    std::vector<Row> rows = {{"nobody reading", idle, {}, {}, {}},
+                             {"automatic saves", save, {}, {}, {}},
+                             {"curve copies", copy, {}, {}, {}}};
+    for (int r = 0; r < repeats; ++r) {
+        for (Row &row : rows) {
+            const Figures f = roundsWhile(rig, rounds, row.reader);
+            row.waitMax.push_back(Figures::longest(f.wait));
+            row.totalMax.push_back(Figures::longest(f.total));
+            row.totalP999.push_back(Figures::at(f.total, 0.999));
+        }
+    }
+
+    // Medians over the repeats of each repeat's figure, and the longest of all.
+    std::printf("\n%-16s %16s %16s %16s %16s\n", "while", "lock wait max", "lock wait max", "round max",
+                "round p99.9");
+    std::printf("%-16s %16s %16s %16s %16s\n", "", "(median, us)", "(all, us)", "(median, us)", "(median, us)");
+    for (const Row &row : rows)
+        std::printf("%-16s %16lld %16lld %16lld %16lld\n", row.name, median(row.waitMax),
+                    *std::max_element(row.waitMax.begin(), row.waitMax.end()), median(row.totalMax),
+                    median(row.totalP999));
+    std::sort(copies.begin(), copies.end());
+    std::printf("\nlongest automatic save during sampling: %lld us\n", longestSave);
+    std::printf("curve copy of %d points: median %lld us, longest %lld us (%d copies)\n", rig.dev.sampleCount(),
+                median(copies), copies.empty() ? 0 : copies.back(), int(copies.size()));
+    std::printf("sampling interval for reference: 10000 us\n");
     return 0;
 }

@@ -103,6 +103,9 @@ private slots:
     void tempFilesInDataFolder();
     void lateRoundOfEndedRecordingIsDropped();
     void readerRacesIntake();
+    void storeRanges_data();
+    void storeRanges();
+    void storeCopyKeepsItsSamples();
 
 private:
     QTemporaryDir m_dir;
@@ -632,7 +635,7 @@ void TstOscUnitDev::readerRacesIntake()
     // The intake appends from its own thread while this thread reads ranges,
     // single values and switches language; every copy read must be whole.
     OscUnitDev dev(unitInfo(write(QDir(m_dir.path()), "dev.csv", baseFile())), 0, 0);
-    constexpr int passes = 4000;
+    constexpr int passes = OscChunked<quint16>::Size + 3000;   // past a chunk end of the store
     std::thread writer([&dev] {
         for (int k = 0; k < passes; ++k)
             dev.processSample(words({quint16(k), 0, 0, 0}), true);
@@ -645,6 +648,13 @@ void TstOscUnitDev::readerRacesIntake()
             QCOMPARE(copy.value(1, i).toDouble(), double(qMax(0, n - 50) + i));
         if (n > 0)
             QCOMPARE(dev.convertOne(0, n - 1), QString::number(n - 1));
+        if (reads % 200 == 0) {
+            QVector<double> keys, keys2, values;
+            dev.curveValues(0, &keys, &keys2, &values);
+            QVERIFY(values.size() >= n);
+            for (int i = 0; i < values.size(); ++i)
+                QCOMPARE(values.at(i), double(i));
+        }
         dev.onLangTranslation(reads % 2);
         ++reads;
     }
@@ -652,6 +662,98 @@ void TstOscUnitDev::readerRacesIntake()
     QCOMPARE(dev.sampleCount(), passes);
     QCOMPARE(dev.storedValue(1, passes - 1).toDouble(), double(passes - 1));
     QVERIFY(reads > 0);
+}
+
+namespace {
+
+constexpr int kChunk = OscChunked<quint16>::Size;
+
+// A store of two columns (unsigned, signed) whose sample i holds words i and
+// -i, wall clock i, key i / 2; every seventh sample is zero-filled, and
+// every eleventh and the first of each chunk repeat the one before.
+OscSamples numberedStore(int n)
+{
+    OscSamples s;
+    OscWordFormat u, sg;
+    u.kind = OscWordFormat::Unsigned;
+    sg.kind = OscWordFormat::Signed;
+    s.reset({u, sg});
+    for (int i = 0; i < n; ++i) {
+        const quint16 w[2] = {quint16(i), quint16(-i)};
+        if (i > 0 && (i % 11 == 10 || i % kChunk == 0))
+            s.appendRepeat(i - 1, i, i / 2.0);
+        else
+            s.append(i, i / 2.0, w, i % 7 == 6);
+    }
+    return s;
+}
+
+void compareSample(const OscSamples &copy, int k, const OscSamples &store, int i)
+{
+    QCOMPARE(copy.wallMs(k), store.wallMs(i));
+    QCOMPARE(copy.xaxis2Key(k), store.xaxis2Key(i));
+    QCOMPARE(copy.isZeroFilled(k), store.isZeroFilled(i));
+    QCOMPARE(copy.word(1, k), store.word(1, i));
+    QCOMPARE(copy.value(2, k), store.value(2, i));
+}
+
+} // namespace
+
+void TstOscUnitDev::storeRanges_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("inside one chunk") << 100 << 10 << 20 << 20;
+    QTest::newRow("across a chunk end") << 2 * kChunk + 5 << kChunk - 3 << 10 << 10;
+    QTest::newRow("whole chunks from a chunk start") << 2 * kChunk + 5 << kChunk << kChunk << kChunk;
+    QTest::newRow("everything") << 2 * kChunk + 5 << 0 << 2 * kChunk + 5 << 2 * kChunk + 5;
+    QTest::newRow("clamped at the end") << 2 * kChunk + 5 << 2 * kChunk << 50 << 5;
+    QTest::newRow("from past the end") << kChunk << kChunk + 1 << 5 << 0;
+}
+
+void TstOscUnitDev::storeRanges()
+{
+    QFETCH(int, stored);
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(int, expected);
+    const OscSamples store = numberedStore(stored);
+    QCOMPARE(store.size(), stored);
+    if (stored > kChunk) {
+        // A repeat across a chunk end.
+        QCOMPARE(store.word(1, kChunk), quint16(kChunk - 1));
+        QCOMPARE(store.wallMs(kChunk), qint64(kChunk));
+        QVERIFY(!store.isZeroFilled(kChunk));
+    }
+    const OscSamples part = store.range(first, count);
+    QCOMPARE(part.size(), expected);
+    QCOMPARE(part.columnCount(), 3);
+    for (int k = 0; k < part.size(); ++k)
+        compareSample(part, k, store, first + k);
+}
+
+void TstOscUnitDev::storeCopyKeepsItsSamples()
+{
+    // A copy taken while the last chunk is part filled shares it; what the
+    // store adds or clears afterwards never reaches the copy.
+    OscSamples store = numberedStore(kChunk - 2);
+    const OscSamples reference = numberedStore(kChunk - 2);
+    const OscSamples copy = store;
+    const quint16 w[2] = {9999, 9999};
+    for (int i = 0; i < 10; ++i)
+        store.append(1, 1.0, w, false);
+    QCOMPARE(store.size(), kChunk + 8);
+    QCOMPARE(store.word(1, kChunk - 2), quint16(9999));
+    QCOMPARE(store.word(1, kChunk + 7), quint16(9999));
+    QCOMPARE(copy.size(), kChunk - 2);
+    for (int i : {0, kChunk / 2, kChunk - 3})
+        compareSample(copy, i, reference, i);
+    store.clear();
+    QCOMPARE(store.size(), 0);
+    QCOMPARE(copy.size(), kChunk - 2);
+    compareSample(copy, kChunk - 3, reference, kChunk - 3);
 }
 
 QTEST_GUILESS_MAIN(TstOscUnitDev)

@@ -540,7 +540,7 @@ void TstOscPebb::everySampleWrittenOnceUnderSaves()
     const QString path = write(QDir(m_dir->path()), "unit.csv", unitFile(pebbSection("100", maskedStart(), "3", plainSignals(3))));
     PebbUnit u(path, 3);
     QVERIFY(u.read);
-    constexpr int rounds = 3000;
+    constexpr int rounds = OscChunked<quint16>::Size + 1000;   // past a chunk end of the stores
     std::atomic<bool> done{false};
     std::unique_ptr<QThread> worker(QThread::create([&] {
         for (int i = 0; i < rounds; ++i) {

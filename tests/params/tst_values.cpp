@@ -41,6 +41,8 @@ private slots:
     void decode_data();
     void decode();
     void decodeStoresFlagsAndColours();
+    void decodeFormatsByKind_data();
+    void decodeFormatsByKind();
     void decodeStoresNothing_data();
     void decodeStoresNothing();
     void decodeReadsOnlyTheBytesItHas();
@@ -197,6 +199,55 @@ void TstValues::decodeStoresFlagsAndColours()
     // Columns outside 1 and 4..7 store nothing.
     QVERIFY(item->DecodeValue(one.data(), 2, 9));
     QCOMPARE(item->data(9), QVariant());
+}
+
+void TstValues::decodeFormatsByKind_data()
+{
+    // A decoded number is stored as entry would store it: with the item's
+    // decimals for values and numbers with choices, not for choice texts or
+    // rows of other kinds.
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("word");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<bool>("changed");   // against the default "1,50"
+
+    const QString up = "*English;Boost;Auto";
+    const QString down = "*English;Stop;Zero;Coast;Ramp";
+    QTest::newRow("scaled value") << "19=U_Int|22=N|12=10|20=2" << "" << int(ItemKindValue) << 15 << "1,50"
+                                  << false;
+    QTest::newRow("scaled on a menu row") << "19=U_Int|22=N|12=10|20=2" << "" << int(ItemKindMenu) << 15 << "1.5"
+                                          << true;
+    QTest::newRow("E without type word") << "20=2" << "" << int(ItemKindValue) << 0xF80F << "1,50" << false;
+    QTest::newRow("E type word keeps its text") << "19=E|20=2" << "" << int(ItemKindValue) << 0xF80F << "1,50"
+                                                << false;
+    QTest::newRow("choice at zero") << "3=1|15=Y|16=Y|19=U_Int|20=1" << up << int(ItemKindNumberChoiceUp) << 0
+                                    << "Auto" << true;
+    QTest::newRow("number beside choice at zero") << "3=1|15=Y|16=Y|19=U_Int|20=1" << up
+                                                  << int(ItemKindNumberChoiceUp) << 7 << "7,0" << true;
+    QTest::newRow("number beside choices below zero") << "3=2|15=Y|16=N|20=2" << down
+                                                      << int(ItemKindNumberChoiceDown) << 0xF80F << "1,50" << false;
+    QTest::newRow("choice below zero") << "3=2|15=Y|16=N|20=2" << down << int(ItemKindNumberChoiceDown) << 0x87FF
+                                       << "Coast" << true;
+}
+
+void TstValues::decodeFormatsByKind()
+{
+    QFETCH(QString, fields);
+    QFETCH(QString, language);
+    QFETCH(int, kind);
+    QFETCH(int, word);
+    QFETCH(QString, display);
+    QFETCH(bool, changed);
+    auto item = makeItem(fields, language, kind, "11", "1,50");
+    item->setColumnColour(QColor(Qt::blue), 6);
+    const std::vector<uchar> bytes = words({word});
+    QVERIFY(item->DecodeValue(bytes.data(), 2, 6));
+    QCOMPARE(item->data(6), QVariant(display));
+    QCOMPARE(item->data(10), QVariant(word));
+    QCOMPARE(item->isColumnChanged(6), changed);
+    QCOMPARE(item->columnColour(6), QVariant(QColor(Qt::black)));
 }
 
 void TstValues::decodeStoresNothing_data()
