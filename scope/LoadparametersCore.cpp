@@ -12,11 +12,25 @@
 #include <QIODevice>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <memory>
+#include <new>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // A cell holds a trip code, a bit text of up to 16 lanes packed two bits per
 // lane, or the index of a text kept beside the column.
@@ -29,6 +43,9 @@ constexpr quint64 kTagText = quint64(2) << 62;
 constexpr int kMaxPackedLanes = 16;
 constexpr qint64 kDayMs = 24 * 3600 * 1000;
 constexpr qint64 kHalfDayMs = kDayMs / 2;
+// A recording is read in blocks of this size; the data lines of one block are
+// parsed while the next one is read and sorted.
+constexpr int kBlockBytes = 4 << 20;
 
 const QString kUndefined = QStringLiteral("Undefined error");
 
@@ -199,6 +216,40 @@ QMutex g_probeMutex;
 
 } // namespace
 
+RecArena::~RecArena()
+{
+    for (void *p : m_pieces)
+        freeLarge(p);
+}
+
+void *RecArena::take(size_t bytes)
+{
+    if (m_used + bytes > Piece) {
+        m_pieces.push_back(allocateLarge(Piece));
+        m_used = 0;
+    }
+    void *p = static_cast<char *>(m_pieces.back()) + m_used;
+    m_used += bytes;
+    return p;
+}
+
+void *RecArena::allocateLarge(size_t bytes)
+{
+    const size_t rounded = (bytes + Piece - 1) / Piece * Piece;
+    void *p = nullptr;
+    if (posix_memalign(&p, Piece, rounded) != 0)
+        throw std::bad_alloc();
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+void RecArena::freeLarge(void *p)
+{
+    std::free(p);
+}
+
 LoadparametersCore::LoadparametersCore()
     : m_resolver([](const QString &name) { return Value_Fetch::findCsvFromRsrc(name); })
 {
@@ -251,6 +302,7 @@ void LoadparametersCore::clear()
     m_units.clear();
     m_unitDesc.clear();
     m_pebbs.clear();
+    m_arenas.clear();
     m_descs.clear();
     m_descByPath.clear();
     m_pebbCsvPath.clear();
@@ -309,6 +361,161 @@ QString LoadparametersCore::fieldText(int n) const
     return QString::fromUtf8(m_line.constData() + m_starts.at(n), m_ends.at(n) - m_starts.at(n));
 }
 
+// Reading a recording: lines are sorted on the reading thread; the data lines
+// of each unit and PEBB go, block by block and in file order, to that unit's
+// strand, which parses them into the unit's stores on a worker thread while
+// the next blocks are read. Strands do not wait for each other. Any other line
+// waits until every data line before it is parsed, so lines take effect in
+// file order.
+struct LoadparametersCore::Pipeline
+{
+    static constexpr int MaxBuffers = 4;
+
+    struct Block
+    {
+        Pipeline *pipe;
+        char *buffer;
+        ~Block() { pipe->giveBack(buffer); }
+    };
+    struct Work
+    {
+        std::shared_ptr<Block> block;
+        QVector<LineSpan> spans;
+    };
+    struct Strand
+    {
+        std::deque<Work> queue;
+        bool active = false;
+    };
+
+    explicit Pipeline(LoadparametersCore &core)
+        : core(core)
+    {
+        pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 8));
+    }
+    ~Pipeline()
+    {
+        pool.waitForDone();
+        strands.clear();
+        for (char *buffer : freeBuffers)
+            RecArena::freeLarge(buffer);
+    }
+
+    // A buffer for the next block; waits while MaxBuffers are in use.
+    std::shared_ptr<Block> newBlock(size_t capacity)
+    {
+        QMutexLocker locker(&mutex);
+        while (freeBuffers.empty() && buffers >= MaxBuffers)
+            changed.wait(&mutex);
+        char *buffer;
+        if (!freeBuffers.empty()) {
+            buffer = freeBuffers.back();
+            freeBuffers.pop_back();
+        } else {
+            buffer = static_cast<char *>(RecArena::allocateLarge(capacity));
+            ++buffers;
+        }
+        return std::shared_ptr<Block>(new Block{this, buffer});
+    }
+
+    void giveBack(char *buffer)
+    {
+        QMutexLocker locker(&mutex);
+        freeBuffers.push_back(buffer);
+        changed.wakeAll();
+    }
+
+    void add(int target, const char *data, int size)
+    {
+        if (pending.size() <= target)
+            pending.resize(target + 1);
+        pending[target].append({data, size});
+    }
+
+    // Hands the lines taken from block to their strands.
+    void submit(const std::shared_ptr<Block> &block)
+    {
+        const int units = core.m_units.size();
+        for (int t = 0; t < pending.size(); ++t) {
+            if (pending.at(t).isEmpty())
+                continue;
+            QMutexLocker locker(&mutex);
+            if (int(strands.size()) <= t)
+                strands.resize(size_t(t) + 1);
+            Strand &strand = strands[size_t(t)];
+            strand.queue.push_back({block, std::move(pending[t])});
+            pending[t] = QVector<LineSpan>();
+            if (strand.active)
+                continue;
+            strand.active = true;
+            const bool pebb = t >= units;
+            RecSeries *series = pebb ? &core.m_pebbs[t - units] : &core.m_units[t];
+            if (!series->arena)
+                attachArena(series);
+            pool.start(QRunnable::create([this, t, series, pebb] { run(t, series, pebb); }));
+        }
+    }
+
+    void run(int t, RecSeries *series, bool pebb)
+    {
+        while (true) {
+            Work work;
+            {
+                QMutexLocker locker(&mutex);
+                Strand &strand = strands[size_t(t)];
+                if (strand.queue.empty()) {
+                    strand.active = false;
+                    changed.wakeAll();
+                    return;
+                }
+                work = std::move(strand.queue.front());
+                strand.queue.pop_front();
+            }
+            if (!failed.loadRelaxed() && !core.parseLines(*series, pebb, work.spans.constData(), work.spans.size()))
+                failed.storeRelaxed(1);
+        }
+    }
+
+    void attachArena(RecSeries *series)
+    {
+        core.m_arenas.push_back(std::make_shared<RecArena>());
+        series->arena = core.m_arenas.back().get();
+        series->elapsedMs.setArena(series->arena);
+        for (RecColumn &column : series->columns) {
+            column.numbers.setArena(series->arena);
+            column.cells.setArena(series->arena);
+        }
+    }
+
+    // Every data line taken so far is parsed; false (with the failure set)
+    // when one did not read.
+    bool flush(const std::shared_ptr<Block> &block)
+    {
+        submit(block);
+        QMutexLocker locker(&mutex);
+        const auto busy = [this] {
+            for (const Strand &strand : strands)
+                if (strand.active)
+                    return true;
+            return false;
+        };
+        while (busy())
+            changed.wait(&mutex);
+        locker.unlock();
+        return !failed.loadRelaxed() || core.fail(tr("Invalid Rec file"));
+    }
+
+    LoadparametersCore &core;
+    QVector<QVector<LineSpan>> pending;   // per target, units first, then PEBBs
+    std::vector<Strand> strands;
+    std::vector<char *> freeBuffers;
+    int buffers = 0;
+    QMutex mutex;
+    QWaitCondition changed;
+    QAtomicInt failed;
+    QThreadPool pool;   // last: its threads end before the rest goes
+};
+
 bool LoadparametersCore::load(QIODevice *device, qint64 size, bool isPebbFile, const QDate &loadDate)
 {
     clear();
@@ -318,36 +525,92 @@ bool LoadparametersCore::load(QIODevice *device, qint64 size, bool isPebbFile, c
     if (size > 0 && size > availableMemory() / 3)
         return fail(tr("Not enough memory to load this file"));
 
-    RecLineReader reader(device, MaxLineBytes);
-    const char *data = nullptr;
-    int length = 0;
-    bool terminated = false;
+    Pipeline pipe(*this);
+    std::shared_ptr<Pipeline::Block> block;
     bool first = true;
-    while (true) {
-        const RecLineReader::Result r = reader.next(&data, &length, &terminated);
-        if (r == RecLineReader::End)
-            break;
-        if (r == RecLineReader::TooLong)
-            return fail(tr("Invalid Rec file"));
+    // Answers false when the load fails.
+    const auto takeRaw = [&](const char *data, int length, bool terminated) {
         if (first) {
             m_line = RecLineReader::toUtf8(QByteArray(data, length), true);
             split(2);
             m_recordDate = fieldText(0).remove(QLatin1Char(','));
             first = false;
-            continue;
+            return true;
         }
         // A save cut short leaves its last data line without a line end.
         if (!terminated && !m_commentBegun)
+            return true;
+        int target = -1;
+        switch (m_columnSeen && !m_commentBegun ? route(data, length, &target) : Serial) {
+        case Skip:
+            return true;
+        case Dispatch:
+            pipe.add(target, data, length);
+            return true;
+        case Serial:
             break;
+        }
+        if (!pipe.flush(block))
+            return false;
         if (RecLineReader::isAscii(data, length)) {
             m_line.resize(length);
             std::memcpy(m_line.data(), data, size_t(length));
         } else {
             m_line = RecLineReader::toUtf8(QByteArray(data, length), false);
         }
-        if (!takeLine())
-            return false;
+        return takeLine();
+    };
+
+    const size_t capacity = size_t(kBlockBytes) + MaxLineBytes + 2;
+    bool eof = false;
+    const char *carry = nullptr;
+    int carrySize = 0;
+    while (!eof) {
+        // The unfinished last line of the block before starts the next one.
+        std::shared_ptr<Pipeline::Block> previous = std::move(block);
+        block = pipe.newBlock(capacity);
+        char *buffer = block->buffer;
+        if (carrySize > 0)
+            std::memcpy(buffer, carry, size_t(carrySize));
+        previous.reset();
+        int filled = carrySize;
+        const qint64 got = device->read(buffer + filled, kBlockBytes);
+        if (got <= 0)
+            eof = true;
+        else
+            filled += int(got);
+
+        const char *p = buffer;
+        const char *const end = buffer + filled;
+        while (const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))) {
+            int length = int(nl - p);
+            if (length > MaxLineBytes + 1)
+                return pipe.flush(block) && fail(tr("Invalid Rec file"));
+            if (length > 0 && p[length - 1] == '\r')
+                --length;
+            if (!takeRaw(p, length, true))
+                return false;
+            p = nl + 1;
+        }
+        carry = p;
+        carrySize = int(end - p);
+        if (carrySize > MaxLineBytes + 1)
+            return pipe.flush(block) && fail(tr("Invalid Rec file"));
+        if (eof && carrySize > 0) {
+            int length = carrySize;
+            if (p[length - 1] == '\r')
+                --length;
+            if (!takeRaw(p, length, false))
+                return false;
+        }
+        pipe.submit(block);
+        if (pipe.failed.loadRelaxed())
+            return pipe.flush(block);
     }
+    if (!pipe.flush(block))
+        return false;
+    block.reset();
+
     if (first)
         return fail(tr("Invalid Rec file"));
     if (m_units.isEmpty())
@@ -368,6 +631,75 @@ bool LoadparametersCore::load(QIODevice *device, qint64 size, bool isPebbFile, c
         }
     }
     return true;
+}
+
+namespace {
+
+bool anyFieldIs(const char *data, int size, const char *text)
+{
+    const int len = int(std::strlen(text));
+    const char *p = data, *end = data + size;
+    while (true) {
+        const char *e = static_cast<const char *>(std::memchr(p, ';', size_t(end - p)));
+        const char *fe = e ? e : end;
+        if (fe - p == len && std::memcmp(p, text, size_t(len)) == 0)
+            return true;
+        if (!e)
+            return false;
+        p = e + 1;
+    }
+}
+
+} // namespace
+
+// The plain cases of takeLine() for a line after the column line: a data line
+// goes to its unit or PEBB, a line that changes nothing is skipped; the rest
+// (and every line that fails) is left to takeLine().
+LoadparametersCore::Route LoadparametersCore::route(const char *data, int size, int *target)
+{
+    const char *end = data + size;
+    const char *e0 = static_cast<const char *>(std::memchr(data, ';', size_t(size)));
+    if (!e0 || std::memchr(data, '[', size_t(e0 - data)))
+        return Serial;
+    const char *f1 = e0 + 1;
+    const char *e1 = static_cast<const char *>(std::memchr(f1, ';', size_t(end - f1)));
+    if (!e1)
+        return Serial;
+    const char *f2 = e1 + 1;
+    const bool field2Empty = f2 == end || *f2 == ';';
+
+    bool pebbLine = e1 - f1 > 4 && std::memcmp(f1, "PEBB", 4) == 0;
+    for (const char *c = f1 + 4; pebbLine && c < e1; ++c)
+        pebbLine = *c >= '0' && *c <= '9';
+    if (pebbLine) {
+        if (!m_isPebbFile)
+            return anyFieldIs(data, size, "[COMMENT]") ? Serial : Skip;
+        if (field2Empty)
+            return Skip;
+        bool ok = false;
+        const qint64 p = readInteger(f1 + 4, e1, &ok);
+        if (!ok || p < 1 || p > m_pebbs.size() || m_pebbDescIndex < 0)
+            return Serial;
+        *target = m_units.size() + int(p - 1);
+        return Dispatch;
+    }
+    if (e0 - data == 5 && std::memcmp(data, "Time ", 5) == 0)
+        return Serial;
+    if (field2Empty)
+        return Skip;
+    // The key as read; in a line that is not UTF-8 it is re-encoded by takeLine().
+    const int keySize = int(e1 - f1);
+    if (!RecLineReader::isAscii(f1, keySize) && !RecLineReader::isUtf8(data, size))
+        return Serial;
+    int unit = m_lastUnit;
+    if (unit < 0 || m_lastKey.size() != keySize || std::memcmp(m_lastKey.constData(), f1, size_t(keySize)) != 0) {
+        m_lastKey = QByteArray(f1, keySize);
+        unit = m_lastUnit = m_unitByKey.value(m_lastKey, -1);
+    }
+    if (unit < 0)
+        return Serial;
+    *target = unit;
+    return Dispatch;
 }
 
 bool LoadparametersCore::takeLine()
@@ -419,7 +751,9 @@ bool LoadparametersCore::takeLine()
         const qint64 p = readInteger(m_line.constData() + fb + 4, m_line.constData() + fe, &ok);
         if (!ok || p < 1 || p > m_pebbs.size() || m_pebbDescIndex < 0)
             return fail(tr("Invalid Rec file"));
-        return dataLine(m_pebbs[int(p - 1)], m_descs.at(m_pebbDescIndex), true);
+        const LineSpan line{m_line.constData(), m_line.size()};
+        return parseLines(m_pebbs[int(p - 1)], true, &line, 1)
+               || fail(tr("Invalid Rec file"));
     }
     if (fieldIs(0, "Time "))
         return columnLine();
@@ -438,7 +772,9 @@ bool LoadparametersCore::takeLine()
     }
     if (unit < 0)
         return fail(tr("Invalid Rec file"));
-    return dataLine(m_units[unit], m_descs.at(m_unitDesc.at(unit)), false);
+    const LineSpan line{m_line.constData(), m_line.size()};
+    return parseLines(m_units[unit], false, &line, 1)
+           || fail(tr("Invalid Rec file"));
 }
 
 bool LoadparametersCore::unitLine()
@@ -530,24 +866,62 @@ bool LoadparametersCore::columnLine()
     return true;
 }
 
-bool LoadparametersCore::dataLine(RecSeries &series, const RecDescription &desc, bool pebb)
+bool LoadparametersCore::parseLines(RecSeries &series, bool pebb, const LineSpan *spans, int count) const
+{
+    std::vector<int> starts;
+    starts.reserve(64);
+    QByteArray converted;
+    for (int i = 0; i < count; ++i) {
+        const char *data = spans[i].data;
+        int size = spans[i].size;
+        if (!RecLineReader::isAscii(data, size)) {
+            converted = RecLineReader::toUtf8(QByteArray(data, size), false);
+            data = converted.constData();
+            size = converted.size();
+        }
+        // starts[i] is where field i begins; one more entry past the end.
+        starts.clear();
+        starts.push_back(0);
+        int c = 0;
+#ifdef __SSE2__
+        // Sixteen bytes at a time.
+        const __m128i separator = _mm_set1_epi8(';');
+        for (; c + 16 <= size; c += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + c));
+            unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separator)));
+            while (mask) {
+                starts.push_back(c + __builtin_ctz(mask) + 1);
+                mask &= mask - 1;
+            }
+        }
+#endif
+        for (; c < size; ++c)
+            if (data[c] == ';')
+                starts.push_back(c + 1);
+        starts.push_back(size + 1);
+        if (!dataLine(series, pebb, data, starts))
+            return false;
+    }
+    return true;
+}
+
+bool LoadparametersCore::dataLine(RecSeries &series, bool pebb, const char *data, const std::vector<int> &starts) const
 {
     // Field 0 the time, field 1 the unit or PEBB, then one field per row.
     const int rows = series.columns.size();
-    if (fieldCount() < rows + 2)
-        return fail(tr("Invalid Rec file"));
-    if (!appendTime(series, 0))
+    const int fields = int(starts.size()) - 1;
+    if (fields < rows + 2)
+        return false;
+    if (!appendTime(series, data, data + starts[1] - 1))
         return false;
     for (int i = 0; i < rows; ++i)
-        if (!appendValue(series.columns[i], desc.signalRows.at(i), i + 2, pebb))
+        if (!appendValue(series.columns[i], data + starts[size_t(i) + 2], data + starts[size_t(i) + 3] - 1, pebb))
             return false;
     return true;
 }
 
-bool LoadparametersCore::appendTime(RecSeries &series, int field)
+bool LoadparametersCore::appendTime(RecSeries &series, const char *b, const char *e) const
 {
-    const char *b = m_line.constData() + m_starts.at(field);
-    const char *e = m_line.constData() + m_ends.at(field);
     const char *comma = static_cast<const char *>(std::memchr(b, ',', size_t(e - b)));
     const char *clockEnd = comma ? comma : e;
     qint64 clock = 0;
@@ -558,14 +932,14 @@ bool LoadparametersCore::appendTime(RecSeries &series, int field)
         while (te > tb && te[-1] == ' ')
             --te;
         if (!readClock(tb, te, 0, 23, &clock))
-            return fail(tr("Invalid Rec file"));
+            return false;
     } else {
         const char *blank = static_cast<const char *>(std::memchr(b, ' ', size_t(clockEnd - b)));
         if (!blank || clockEnd - blank != 3 || !readClock(b, blank, 1, 12, &clock))
-            return fail(tr("Invalid Rec file"));
+            return false;
         const bool pm = std::memcmp(blank + 1, "PM", 2) == 0;
         if (!pm && std::memcmp(blank + 1, "AM", 2) != 0)
-            return fail(tr("Invalid Rec file"));
+            return false;
         if (clock >= 12 * 3600 * 1000)
             clock -= 12 * 3600 * 1000;
         if (pm)
@@ -603,11 +977,8 @@ bool LoadparametersCore::appendTime(RecSeries &series, int field)
     return true;
 }
 
-bool LoadparametersCore::appendValue(RecColumn &column, const QStringList &row, int field, bool pebb)
+bool LoadparametersCore::appendValue(RecColumn &column, const char *b, const char *e, bool pebb)
 {
-    Q_UNUSED(row)
-    const char *b = m_line.constData() + m_starts.at(field);
-    const char *e = m_line.constData() + m_ends.at(field);
     if (column.kind == RecColumn::Analog) {
         double v = 0.0;
         if (readPlainNumber(b, e, &v)) {
@@ -648,7 +1019,7 @@ bool LoadparametersCore::appendValue(RecColumn &column, const QStringList &row, 
         if (pebb && !hasComma && colon) {
             qint64 code = 0;
             if (!tripCode(&code, true))
-                return fail(tr("Invalid Rec file"));
+                return false;
             column.tripAt.insert(column.numbers.size(), qint32(code));
             column.numbers.append(0.0);
             column.minimum = 0.0;
@@ -674,7 +1045,7 @@ bool LoadparametersCore::appendValue(RecColumn &column, const QStringList &row, 
         if (!ok) {
             if (!pebb)
                 qDebug() << (hasComma ? "ERROR IN CONVERSION " : "ERROR IN CONVERSION 11");
-            return fail(tr("Invalid Rec file"));
+            return false;
         }
         addNumber(v);
         return true;
@@ -682,7 +1053,7 @@ bool LoadparametersCore::appendValue(RecColumn &column, const QStringList &row, 
     case RecColumn::Trip: {
         if (!colon) {
             qDebug() << "ERROR IN TRIP";
-            return fail(tr("Invalid Rec file"));
+            return false;
         }
         qint64 code = 0;
         tripCode(&code, false);
@@ -696,14 +1067,14 @@ bool LoadparametersCore::appendValue(RecColumn &column, const QStringList &row, 
     if (pebb && colon) {
         qint64 code = 0;
         if (!tripCode(&code, true))
-            return fail(tr("Invalid Rec file"));
+            return false;
         column.cells.append(kTagTrip | quint32(qint32(code)));
         return true;
     }
     const bool zero = e - b == 1 && *b == '0';
     if (!pebb && !zero && !onlyLanes(b, e)) {
         qDebug() << "ERROR IN DIGITAL";
-        return fail(tr("Invalid Rec file"));
+        return false;
     }
     quint64 cell = 0;
     if (!packLanes(b, e, &cell)) {

@@ -11,31 +11,73 @@
 #include <QVariant>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QIODevice;
 
+// Memory for the value blocks of one unit or PEBB, taken in large pieces on
+// huge pages where the system offers them: filling 100 MB of small pages
+// costs more page faults than parsing it. Freed as a whole.
+class RecArena
+{
+public:
+    static constexpr size_t Piece = size_t(2) << 20;
+
+    RecArena() = default;
+    RecArena(const RecArena &) = delete;
+    RecArena &operator=(const RecArena &) = delete;
+    ~RecArena();
+    // bytes at most Piece, a multiple of 64.
+    void *take(size_t bytes);
+
+    // Large buffers on huge pages (Piece-aligned); freeLarge() gives them back.
+    static void *allocateLarge(size_t bytes);
+    static void freeLarge(void *p);
+
+private:
+    std::vector<void *> m_pieces;
+    size_t m_used = Piece;
+};
+
 // A column of values in blocks of 16384: growing it never copies what it
-// holds; the first block grows as a vector, so a short column stays small.
+// holds. The first block grows as a vector, so a short column stays small;
+// with an arena, the first block moves there once it outgrows 2048 values and
+// later blocks come from it.
 template <typename T>
 class RecChunks
 {
 public:
     static constexpr int Shift = 14;
     static constexpr int Block = 1 << Shift;
+    static constexpr int SmallLimit = 2048;
 
     RecChunks() = default;
     RecChunks(const RecChunks &other) { *this = other; }
     RecChunks &operator=(const RecChunks &other)
     {
-        // The copy writes into blocks of its own.
-        m_blocks = other.m_blocks;
-        m_fill = other.m_fill;
-        m_capacity = other.m_capacity;
+        // The copy holds blocks of its own and no arena.
+        if (this == &other)
+            return *this;
+        m_owned.clear();
+        m_ptrs.clear();
+        m_arena = nullptr;
         m_size = other.m_size;
-        m_current = m_blocks.isEmpty() ? nullptr : m_blocks.last().data();
+        m_fill = other.m_fill;
+        for (int b = 0; b < other.m_ptrs.size(); ++b) {
+            const int n = b + 1 < other.m_ptrs.size() ? Block : other.m_fill;
+            m_owned.append(QVector<T>(other.m_ptrs.at(b), other.m_ptrs.at(b) + n));
+            m_ptrs.append(m_owned.last().data());
+        }
+        m_capacity = m_fill;
+        m_current = m_ptrs.isEmpty() ? nullptr : m_ptrs.last();
         return *this;
     }
+
+    // Later blocks come from arena, which outlives this column's use of it.
+    void setArena(RecArena *arena) { m_arena = arena; }
 
     void append(T value)
     {
@@ -46,34 +88,53 @@ public:
     }
     int size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
-    const T &at(int i) const { return m_blocks.at(i >> Shift).at(i & (Block - 1)); }
+    const T &at(int i) const { return m_ptrs.at(i >> Shift)[i & (Block - 1)]; }
     const T &last() const { return at(m_size - 1); }
-    // Gives back the unused end of the last block.
+    // Gives back the unused end of a last block of its own.
     void squeeze()
     {
-        if (m_blocks.isEmpty())
+        if (m_ptrs.isEmpty() || m_owned.isEmpty() || m_ptrs.last() != m_owned.last().data())
             return;
-        m_blocks.last().resize(m_fill);
-        m_blocks.last().squeeze();
-        m_current = m_blocks.last().data();
+        m_owned.last().resize(m_fill);
+        m_owned.last().squeeze();
+        m_ptrs.last() = m_current = m_owned.last().data();
         m_capacity = m_fill;
     }
 
 private:
     void grow()
     {
-        if (m_blocks.isEmpty() || m_capacity == Block) {
-            m_blocks.append(QVector<T>());
+        if (m_ptrs.isEmpty() || m_capacity == Block) {
+            if (m_arena && !m_ptrs.isEmpty()) {
+                m_ptrs.append(static_cast<T *>(m_arena->take(sizeof(T) * Block)));
+                m_capacity = Block;
+            } else {
+                m_capacity = m_ptrs.isEmpty() ? 16 : Block;
+                m_owned.append(QVector<T>(m_capacity));
+                m_ptrs.append(m_owned.last().data());
+            }
             m_fill = 0;
-            m_capacity = m_blocks.size() > 1 ? Block : 16;
         } else {
-            m_capacity = qMin(Block, qMax(16, m_capacity * 2));
+            // The last block is one of its own and not full grown.
+            const int capacity = qMin(Block, qMax(16, m_capacity * 2));
+            if (m_arena && capacity > SmallLimit) {
+                T *moved = static_cast<T *>(m_arena->take(sizeof(T) * Block));
+                std::copy(m_ptrs.last(), m_ptrs.last() + m_fill, moved);
+                m_owned.removeLast();
+                m_ptrs.last() = moved;
+                m_capacity = Block;
+            } else {
+                m_owned.last().resize(capacity);
+                m_ptrs.last() = m_owned.last().data();
+                m_capacity = capacity;
+            }
         }
-        m_blocks.last().resize(m_capacity);
-        m_current = m_blocks.last().data();
+        m_current = m_ptrs.last();
     }
 
-    QVector<QVector<T>> m_blocks;
+    QVector<QVector<T>> m_owned;   // blocks not in an arena
+    QVector<T *> m_ptrs;           // every block, in order
+    RecArena *m_arena = nullptr;
     T *m_current = nullptr;
     int m_fill = 0, m_capacity = 0, m_size = 0;
 };
@@ -102,6 +163,7 @@ struct RecSeries
     QVector<RecColumn> columns;   // one per signal row
     QByteArray firstClock, lastClock;
     qint64 previousClock = 0, previousStep = 0;
+    RecArena *arena = nullptr;    // set once the series is parsed in blocks
 };
 
 // A description file as the loader reads it: rows of the current language.
@@ -191,11 +253,23 @@ private:
     bool unitLine();
     bool pebbHeaderLine();
     bool columnLine();
-    bool dataLine(RecSeries &series, const RecDescription &desc, bool pebb);
     bool readDescription(const QString &path, bool pebb, int *index);
     bool readDescriptionLines(QIODevice &file, const QString &path, bool pebb, RecDescription &desc);
-    bool appendTime(RecSeries &series, int field);
-    bool appendValue(RecColumn &column, const QStringList &row, int field, bool pebb);
+    // Data lines are parsed per unit and PEBB, on worker threads (see Pipeline).
+    struct Pipeline;
+    struct LineSpan
+    {
+        const char *data;
+        int size;
+    };
+    enum Route { Serial, Skip, Dispatch };
+    Route route(const char *data, int size, int *target);
+    // Parses data lines of one unit or PEBB in file order; false at the first
+    // that does not read.
+    bool parseLines(RecSeries &series, bool pebb, const LineSpan *spans, int count) const;
+    bool dataLine(RecSeries &series, bool pebb, const char *data, const std::vector<int> &starts) const;
+    bool appendTime(RecSeries &series, const char *b, const char *e) const;
+    static bool appendValue(RecColumn &column, const char *b, const char *e, bool pebb);
     QVariant cellValue(const RecColumn &column, int sample, const RecDescription &desc) const;
     QString tripText(const RecDescription &desc, qint64 code) const;
     QString fieldText(int n) const;
@@ -226,6 +300,7 @@ private:
     QVector<RecSeries> m_units;
     QVector<int> m_unitDesc;
     QVector<RecSeries> m_pebbs;
+    std::vector<std::shared_ptr<RecArena>> m_arenas;   // one per unit and PEBB that has many samples
     QVector<RecDescription> m_descs;
     QHash<QString, int> m_descByPath;
     QString m_pebbCsvPath;

@@ -73,10 +73,30 @@ RecLineReader::Result RecLineReader::next(QByteArray *line, bool *terminated)
 
 bool RecLineReader::isAscii(const char *data, int size)
 {
-    for (int i = 0; i < size; ++i)
+    // Eight bytes at a time, then the rest.
+    int i = 0;
+    quint64 high = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        high |= word;
+    }
+    if (high & 0x8080808080808080ULL)
+        return false;
+    for (; i < size; ++i)
         if (uchar(data[i]) >= 0x80)
             return false;
     return true;
+}
+
+bool RecLineReader::isUtf8(const char *data, int size)
+{
+    if (isAscii(data, size))
+        return true;
+    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
+    static QTextCodec *const utf8 = QTextCodec::codecForName("UTF-8");
+    utf8->toUnicode(data, size, &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
 QByteArray RecLineReader::toUtf8(const QByteArray &line, bool first)
@@ -84,12 +104,7 @@ QByteArray RecLineReader::toUtf8(const QByteArray &line, bool first)
     QByteArray bytes = line;
     if (first && bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    if (isAscii(bytes.constData(), bytes.size()))
-        return bytes;
-    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
-    static QTextCodec *const utf8 = QTextCodec::codecForName("UTF-8");
-    utf8->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
+    if (isUtf8(bytes.constData(), bytes.size()))
         return bytes;
     static QTextCodec *const ansi = QTextCodec::codecForName("Windows-1252");
     return ansi ? ansi->toUnicode(bytes).toUtf8() : QString::fromLatin1(bytes).toUtf8();

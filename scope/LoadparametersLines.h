@@ -22,6 +22,7 @@ public:
     // Windows-1252 (files of older versions). first drops a byte-order mark.
     static QByteArray toUtf8(const QByteArray &line, bool first);
     static bool isAscii(const char *data, int size);
+    static bool isUtf8(const char *data, int size);
 
 private:
     QIODevice *m_device;

@@ -512,6 +512,9 @@ void OscilloscopeWidget::vxOscSetupOverviewPlot()
 {
     QCustomPlot *plot = mpOverviewPlot = new QCustomPlot;
     plot->setWindowOpacity(0.2);
+    // Graphs of a long record are dense envelopes: drawn without antialiasing
+    // they take half the time.
+    plot->setNotAntialiasedElements(QCP::aePlottables);
     VxPlot::setColor(plot, QColor(QStringLiteral("black")));
     gridOff({plot->xAxis, plot->xAxis2, plot->yAxis});
     for (QCPAxis *a : {plot->xAxis, plot->xAxis2, plot->yAxis}) {

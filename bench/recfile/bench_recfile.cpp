@@ -1,8 +1,9 @@
 // Recording files at size: a recording of about 100 MB written by the page's
 // writer (4 units x 40 signals at 10 ms across midnight, PEBBs on one unit),
 // then loaded as ".rec" and as ".peb". Prints the load time beside reading
-// the same file line by line with QTextStream, peak and retained memory beside
-// the file size, and the final save beside a plain copy.
+// the same file line by line with QTextStream (medians of several rounds, both
+// measured in each round), peak and retained memory beside the file size, and
+// the final save beside a plain copy.
 #include "Loadparameters.h"
 #include "OscDevTestUtil.h"
 #include "OscUnitDev.h"
@@ -19,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -90,6 +93,14 @@ public:
 };
 
 double seconds(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e9; }
+
+// Processor time of the whole process (every thread), in seconds.
+double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
 
 } // namespace
 
@@ -192,41 +203,63 @@ int main(int argc, char **argv)
     std::printf("final save %.3f s, plain copy %.3f s (ratio %.2f)\n", saveSeconds, copySeconds,
                 copySeconds > 0 ? saveSeconds / copySeconds : 0.0);
 
-    // Reference: the same file read line by line.
-    double readSeconds = 0;
-    {
-        QFile f(saved);
-        f.open(QIODevice::ReadOnly | QIODevice::Text);
-        QTextStream in(&f);
-        in.setCodec("UTF-8");
-        QElapsedTimer t;
-        t.start();
-        qint64 chars = 0;
-        QString line;
-        while (in.readLineInto(&line))
-            chars += line.size();
-        readSeconds = seconds(t);
-        std::printf("QTextStream::readLine: %.3f s (%lld characters)\n", readSeconds, chars);
+    // Each round reads the file line by line with QTextStream (the reference)
+    // and loads it as ".rec" and as ".peb": the machine is shared, so both
+    // sides are measured side by side and the medians compared.
+    const int askedRounds = qEnvironmentVariableIntValue("VELKOR_BENCH_ROUNDS");
+    const int rounds = askedRounds > 0 ? askedRounds : 5;
+    std::vector<double> readTimes, loadTimes[2], ratios[2];
+    for (int round = 0; round < rounds; ++round) {
+        double readSeconds = 0;
+        {
+            QFile f(saved);
+            f.open(QIODevice::ReadOnly | QIODevice::Text);
+            QTextStream in(&f);
+            in.setCodec("UTF-8");
+            QElapsedTimer t;
+            t.start();
+            qint64 chars = 0;
+            QString line;
+            while (in.readLineInto(&line))
+                chars += line.size();
+            readSeconds = seconds(t);
+            if (round == 0)
+                std::printf("QTextStream::readLine: %.3f s (%lld characters)\n", readSeconds, chars);
+        }
+        readTimes.push_back(readSeconds);
+        for (const bool pebb : {false, true}) {
+            const qint64 before = procStatusKb("VmRSS:");
+            resetPeak();
+            auto loader = std::make_unique<Loadparameters>();
+            loader->isPebbFile = pebb;
+            QElapsedTimer t;
+            const double cpuBefore = cpuSeconds();
+            t.start();
+            const bool ok = loader->vxOscslotRetreiverecdata(saved, nullptr);
+            const double loadSeconds = seconds(t);
+            const double loadCpu = cpuSeconds() - cpuBefore;
+            const qint64 peak = procStatusKb("VmHWM:") - before;
+            const qint64 retained = procStatusKb("VmRSS:") - before;
+            std::printf("round %d: load as %s: %s, %d+%d samples, %.3f s (%.2f x readLine %.3f s; %.2f processor s); "
+                        "peak +%.1f MB (%.2f x file), retained +%.1f MB (%.2f x file)\n",
+                        round + 1, pebb ? ".peb" : ".rec", ok ? "ok" : "FAILED", loader->data().sampleCount(0),
+                        loader->data().pebbSampleCount(0), loadSeconds, loadSeconds / readSeconds, readSeconds, loadCpu,
+                        peak / 1024.0, peak * 1024.0 / fileBytes, retained / 1024.0, retained * 1024.0 / fileBytes);
+            std::fflush(stdout);
+            if (!ok)
+                return 1;
+            loadTimes[pebb].push_back(loadSeconds);
+            ratios[pebb].push_back(loadSeconds / readSeconds);
+        }
     }
-
-    for (const bool pebb : {false, true}) {
-        const qint64 before = procStatusKb("VmRSS:");
-        resetPeak();
-        auto loader = std::make_unique<Loadparameters>();
-        loader->isPebbFile = pebb;
-        QElapsedTimer t;
-        t.start();
-        const bool ok = loader->vxOscslotRetreiverecdata(saved, nullptr);
-        const double loadSeconds = seconds(t);
-        const qint64 peak = procStatusKb("VmHWM:") - before;
-        const qint64 retained = procStatusKb("VmRSS:") - before;
-        std::printf("load as %s: %s, %d+%d samples, %.3f s (%.2f x readLine); peak +%.1f MB (%.2f x file), "
-                    "retained +%.1f MB (%.2f x file)\n",
-                    pebb ? ".peb" : ".rec", ok ? "ok" : "FAILED", loader->data().sampleCount(0),
-                    loader->data().pebbSampleCount(0), loadSeconds, loadSeconds / readSeconds, peak / 1024.0,
-                    peak * 1024.0 / fileBytes, retained / 1024.0, retained * 1024.0 / fileBytes);
-        if (!ok)
-            return 1;
-    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    for (const bool pebb : {false, true})
+        std::printf("median over %d rounds: load as %s %.3f s, readLine %.3f s, ratio of medians %.2f, median ratio "
+                    "%.2f (target at most 3)\n",
+                    rounds, pebb ? ".peb" : ".rec", median(loadTimes[pebb]), median(readTimes),
+                    median(loadTimes[pebb]) / median(readTimes), median(ratios[pebb]));
     return 0;
 }

@@ -2,8 +2,8 @@
 // analog signals at 10 ms, messages carrying their keys, the display timer's
 // work done between them. Prints, at record ages of 1, 5, 15, 30 and 60
 // minutes, the microseconds per message and the replots per second each plot
-// and all three together allow, beside a bare plot of 40 graphs of 2400
-// points measured at the same moment.
+// and all three together allow (from the median processor time of a replot),
+// beside a bare plot of 40 graphs of 2400 points measured at the same moment.
 
 #include "../../tests/oscdev/OscDevTestUtil.h"
 #include "OscUnitDev.h"
@@ -16,9 +16,11 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -28,15 +30,28 @@ constexpr int kUnits = 4;
 constexpr int kSignals = 10;
 constexpr double kInterval = 0.01;
 
-// Replots per second of plot: the mean of a few immediate replots.
-double replotRate(QCustomPlot *plot, int times = 10)
+// Processor time of this thread, in seconds: on a shared machine it does not
+// count the time other processes hold the processor.
+double threadSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// Replots per second of plot: from the median processor time of a few
+// immediate replots.
+double replotRate(QCustomPlot *plot, int times = 15)
 {
     VxPlot::replotNow(plot);
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < times; ++i)
+    std::vector<double> spent;
+    for (int i = 0; i < times; ++i) {
+        const double before = threadSeconds();
         VxPlot::replotNow(plot);
-    const double seconds = double(t.nsecsElapsed()) * 1e-9 / times;
+        spent.push_back(threadSeconds() - before);
+    }
+    std::sort(spent.begin(), spent.end());
+    const double seconds = spent[spent.size() / 2];
     return seconds > 0 ? 1.0 / seconds : 0.0;
 }
 
@@ -113,8 +128,8 @@ int main(int argc, char **argv)
     page->recordStartMs = VxClock::monotonicMs();
     page->lastOverviewReplotMs = page->recordStartMs;
 
-    std::printf("%8s %12s %10s %10s %10s %12s %10s\n", "age min", "us/message", "analog/s", "digital/s", "overview/s",
-                "all three/s", "bare/s");
+    std::printf("%8s %12s %10s %10s %10s %12s %10s %14s\n", "age min", "us/message", "analog/s", "digital/s",
+                "overview/s", "all three/s", "bare/s", "overview aa/s");
 
     const int checkpoints[] = {1, 5, 15, 30, 60};
     int next = 0;
@@ -146,10 +161,15 @@ int main(int argc, char **argv)
             const double a = replotRate(page->mpAnalogPlot);
             const double d = replotRate(page->mpDigitalPlot);
             const double o = replotRate(page->mpOverviewPlot);
+            // The same overview drawn with antialiased graphs, as it was drawn before.
+            const QCP::AntialiasedElements plain = page->mpOverviewPlot->notAntialiasedElements();
+            page->mpOverviewPlot->setNotAntialiasedElements(QCP::aeNone);
+            const double oSmooth = replotRate(page->mpOverviewPlot);
+            page->mpOverviewPlot->setNotAntialiasedElements(plain);
             const double all = 1.0 / (1.0 / a + 1.0 / d + 1.0 / o);
             // The bare plot beside each figure: the machine's load changes in an hour.
-            std::printf("%8d %12.1f %10.1f %10.1f %10.1f %12.1f %10.1f\n", checkpoints[next], usPerMessage, a, d, o,
-                        all, bareReference());
+            std::printf("%8d %12.1f %10.1f %10.1f %10.1f %12.1f %10.1f %14.1f\n", checkpoints[next], usPerMessage, a, d, o,
+                        all, bareReference(), oSmooth);
             std::fflush(stdout);
             ++next;
             window.restart();

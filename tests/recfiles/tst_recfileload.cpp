@@ -54,6 +54,8 @@ private slots:
     void hostileSizesStayBounded_data();
     void hostileSizesStayBounded();
     void refusedWhenMemoryIsShort();
+    void largeFileInBlocks_data();
+    void largeFileInBlocks();
 
 private:
     bool load(const QByteArray &file, bool pebb = false);
@@ -483,6 +485,61 @@ void TstRecFileLoad::refusedWhenMemoryIsShort()
     QCOMPARE(m_prompt->calls().value(0).text, QString("Not enough memory to load this file"));
     LoadparametersCore::setMemoryProbe([&file] { return qint64(file.size()) * 3; });
     QVERIFY(load(file));
+}
+
+void TstRecFileLoad::largeFileInBlocks_data()
+{
+    QTest::addColumn<int>("badSample");   // -1: every line reads
+    QTest::newRow("whole file") << -1;
+    QTest::newRow("bad value late in the file") << 140000;
+    QTest::newRow("bad value in the first lines") << 3;
+}
+
+// A recording of several read blocks: two units in alternating lines, the
+// second unit's key sometimes in Windows-1252, across midnight, a comment at
+// the end. Every sample must land at its place in its unit.
+void TstRecFileLoad::largeFileInBlocks()
+{
+    QFETCH(int, badSample);
+    const int samples = 150000;
+    QByteArray file = "5/21/2018\n1;S22;S22 110;2.05;unit.csv;\nMot\xc3\xb6r;S30;S30 200;2.06;unit.csv;\n"
+                      "Time ;Unit 1;Speed;Fault;Status;\n";
+    file.reserve(samples * 80);
+    const char *const bits[] = {"HL", "LH", "--"};
+    for (int i = 0; i < samples; ++i) {
+        const qint64 ms = (qint64(23) * 3600 + 59 * 60 + 30) * 1000 + qint64(i) * 10;
+        const qint64 inDay = ms % (24 * 3600 * 1000);
+        const int h = int(inDay / 3600000), m = int(inDay / 60000 % 60), s = int(inDay / 1000 % 60);
+        const QByteArray clock = QByteArray::number(h % 12 == 0 ? 12 : h % 12) + ':' + QByteArray::number(m).rightJustified(2, '0')
+                                 + ':' + QByteArray::number(s).rightJustified(2, '0') + (h < 12 ? " AM," : " PM,")
+                                 + QByteArray::number(inDay % 1000).rightJustified(3, '0');
+        const QByteArray speed = i == badSample ? QByteArray("abc") : QByteArray::number(i / 2) + (i % 2 ? ",5" : "");
+        file += clock + ";1;" + speed + ";F:" + QByteArray::number(i % 3) + ';' + bits[i % 3] + ";\n";
+        file += clock + (i % 997 == 0 ? ";Mot\xf6r;-" : ";Mot\xc3\xb6r;-") + QByteArray::number(i) + ";F:0;L;\n";
+    }
+    file += "[COMMENT]\nend of\nthe run";
+    QVERIFY(file.size() > 9 << 20);
+
+    if (badSample >= 0) {
+        QVERIFY(!load(file));
+        QCOMPARE(m_prompt->calls().value(0).text, QString("Invalid Rec file"));
+        return;
+    }
+    QVERIFY2(load(file), qPrintable(m_prompt->calls().value(0).text));
+    const LoadparametersCore &d = m_loader->data();
+    QCOMPARE(d.unitCount(), 2);
+    QCOMPARE(d.sampleCount(0), samples);
+    QCOMPARE(d.sampleCount(1), samples);
+    const QStringList trips{"No Trip", "Over Volt", "Under Volt"};
+    for (int i = 0; i < samples; ++i) {
+        if (d.recordValue(0, 0, i).toDouble() != i * 0.5 || d.recordValue(1, 0, i).toDouble() != -i
+            || d.recordValue(0, 1, i).toString() != trips.at(i % 3) || d.recordValue(0, 2, i).toString() != bits[i % 3]
+            || d.recordElapsed(0, i) != d.recordElapsed(1, i) || std::abs(d.recordElapsed(1, i) - i * 0.01) > 1e-9)
+            QFAIL(qPrintable(QString("sample %1 out of place").arg(i)));
+    }
+    QCOMPARE(d.recordRangeText(0, 0), QString("0:89999.4"));
+    QCOMPARE(m_loader->comment(), QString("end of\nthe run"));
+    QCOMPARE(m_loader->stopTime(), QString("12:24:29 AM,990"));
 }
 
 QTEST_MAIN(TstRecFileLoad)
