@@ -253,15 +253,27 @@ struct Session
     }
 };
 
-// Runs act once dialog is shown (a modal exec runs meanwhile); gives up after 10 s.
-inline void whenShown(QDialog *dialog, std::function<void()> act, int triesLeft = 500)
+// Runs act once dialog is shown (a modal exec runs meanwhile); gives up after
+// 10 s, and never runs once the guard is gone.
+class WhenShown
 {
-    QTimer::singleShot(20, dialog, [=] {
-        if (dialog->isVisible())
-            act();
-        else if (triesLeft > 0)
-            whenShown(dialog, act, triesLeft - 1);
-    });
-}
+public:
+    WhenShown(QDialog *dialog, std::function<void()> act) { poll(dialog, std::move(act), m_alive, 500); }
+    ~WhenShown() { *m_alive = false; }
+
+private:
+    static void poll(QDialog *dialog, std::function<void()> act, std::shared_ptr<bool> alive, int triesLeft)
+    {
+        QTimer::singleShot(20, dialog, [=] {
+            if (!*alive)
+                return;
+            if (dialog->isVisible())
+                act();
+            else if (triesLeft > 0)
+                poll(dialog, act, alive, triesLeft - 1);
+        });
+    }
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
 
 } // namespace ScopeE2e

@@ -132,7 +132,7 @@ void TstE2eScope::cancelledSaveKeepsTheRecording()
     SaveData *dialog = s.page->saveDataDialog;
     QVERIFY(dialog);
     bool shown = false;
-    whenShown(dialog, [&] {
+    WhenShown cancelIt(dialog, [&] {
         shown = true;
         dialog->cancelButton->click();
     });
@@ -147,7 +147,7 @@ void TstE2eScope::cancelledSaveKeepsTheRecording()
     // Still saveable: the Save button, Browse, a comment, OK.
     const QString target = m_rig.dir.filePath(QStringLiteral("run"));
     shown = false;
-    whenShown(dialog, [&] {
+    WhenShown saveIt(dialog, [&] {
         shown = true;
         s.prompt.enqueue(target);
         dialog->browseButton->click();
