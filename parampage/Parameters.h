@@ -80,6 +80,8 @@ public:
     void setEditCellKnown(bool known);
     void setUserLevel(int level);
     int currentUserLevel() const { return userLevel; }
+    // Enabled state of New, Open, Save, Print, Compare, Load from Drive and Load to Drive (0..6).
+    bool buttonEnabled(int button) const;
     void setCustomerData(CustomerData *data) { sharedCustomerData = data; }
     void applyUserLevel();
     void resetExpandAllButton();

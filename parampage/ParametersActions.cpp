@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <iterator>
 #include <QTableWidget>
 #include <QTreeView>
 
@@ -286,4 +288,11 @@ void Parameters::vxUISlottableWidSingleClicked()
 void Parameters::vxUISlottableWid1SingleClicked()
 {
     csvOkButton->setEnabled(true);
+}
+
+bool Parameters::buttonEnabled(int button) const
+{
+    const QPushButton *buttons[] = {newButton, openButton, saveButton, printButton,
+                                    compareButton, importButton, exportButton};
+    return button >= 0 && button < int(std::size(buttons)) && buttons[button] && buttons[button]->isEnabled();
 }

@@ -1,6 +1,7 @@
-// What the controller calls on the parameter page, the comparison page and a
-// unit's control module, kept in one place until those pages join the build.
+// What the controller calls on the parameter page and a unit's control
+// module, kept in one place.
 
+#include "Parameters.h"
 #include "TabWidget.h"
 
 #if __has_include("ControlModule.h")
@@ -10,25 +11,29 @@
 
 TreeModel *TabWidget::pageTreeModel() const
 {
-    return nullptr;
+    return moParameters ? moParameters->treeModel() : nullptr;
 }
 
 QStringList TabWidget::pageUnitInfo() const
 {
-    return QStringList();
+    return moParameters ? moParameters->unitInfo() : QStringList();
 }
 
-void TabWidget::pageSetSendChangesDirectly(bool)
+void TabWidget::pageSetSendChangesDirectly(bool on)
 {
+    if (moParameters)
+        moParameters->setSendChangesDirectly(on);
 }
 
-void TabWidget::pageSetUserLevel(int)
+void TabWidget::pageSetUserLevel(int level)
 {
+    if (moParameters)
+        moParameters->setUserLevel(level);
 }
 
-bool TabWidget::pageButtonEnabled(int) const
+bool TabWidget::pageButtonEnabled(int button) const
 {
-    return false;
+    return moParameters && moParameters->buttonEnabled(button);
 }
 
 void TabWidget::markPanelUsed(ControlModule *module)
