@@ -87,7 +87,7 @@ bool readTs(const QString &path, Messages &out, QString *error)
 
 QStringList translatedFolders()
 {
-    return QStringLiteral(VELKOR_TRANSLATED_FOLDERS).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return QStringLiteral(VELKOR_TRANSLATED_FOLDERS).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 } // namespace
