@@ -32,11 +32,6 @@ constexpr qint64 kHalfDayMs = kDayMs / 2;
 
 const QString kUndefined = QStringLiteral("Undefined error");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Loadparameters", text);
-}
-
 bool packLanes(const char *b, const char *e, quint64 *cell)
 {
     const qint64 n = e - b;
