@@ -49,11 +49,6 @@ constexpr int kBlockBytes = 4 << 20;
 
 const QString kUndefined = QStringLiteral("Undefined error");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Loadparameters", text);
-}
-
 bool packLanes(const char *b, const char *e, quint64 *cell)
 {
     const qint64 n = e - b;

@@ -3,6 +3,7 @@
 // Reading a saved recording back: the file from any QIODevice, the drive
 // description files its units name, and the typed stores of its samples.
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -179,6 +180,8 @@ struct RecDescription
 
 class LoadparametersCore
 {
+    Q_DECLARE_TR_FUNCTIONS(LoadparametersCore)
+
 public:
     // Bounds on what a file may make the loader hold.
     static constexpr int MaxLineBytes = 1 << 20;

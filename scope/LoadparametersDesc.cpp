@@ -14,11 +14,6 @@ namespace {
 // Description files are a few hundred kilobytes; anything far beyond is not one.
 constexpr qint64 kMaxDescriptionBytes = 64 << 20;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Loadparameters", text);
-}
-
 int decimal(const QString &text)
 {
     bool ok = false;

@@ -86,7 +86,11 @@ TriggerDialog::TriggerDialog(int kind, QSize singleSize, QSize multipleSize, QWi
 
 QString TriggerDialog::tx(const char *text) const
 {
-    return QCoreApplication::translate(metaObject()->className(), text);
+    // The shared form's texts are catalogued under the level dialog's name.
+    const QString own = QCoreApplication::translate(metaObject()->className(), text);
+    if (own != QLatin1String(text))
+        return own;
+    return QCoreApplication::translate("LevelTrigger", text);
 }
 
 void TriggerDialog::keep(QObject *widget, const char *text)
