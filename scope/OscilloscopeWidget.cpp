@@ -649,6 +649,7 @@ void OscilloscopeWidget::vxOscCreateLegendsAndConnect()
     vxOscCreateSaveAndPrint();
     vxOscConnectRecording();
     vxOscCreateRangeEditors();
+    loadparameters();
 }
 
 // --------------------------------------------------------------- view mode
