@@ -15,6 +15,7 @@
 #include "VxClock.h"
 #include "VxDataPaths.h"
 #include "OscilloscopeForm.h"
+#include "OscUnitDev.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -142,6 +143,9 @@ private slots:
     void detailsSaveTheCommentAfterALanguageChange();
     void favouriteSetOnALoadedRecording();
     void rangeEditRedrawsTheCurve();
+    void readOuts();
+    void unitJoiningOrLeavingClearsTheFile();
+    void printTableCarriesTheFileVersion();
 
 private:
     bool loadFile(const QByteArray &content, const QString &name = "rec.rec");
@@ -569,6 +573,71 @@ void TstScopeFile::rangeEditRedrawsTheCurve()
     QCOMPARE(v.last(), OscilloscopeWidget::VxOscScaling1(0, 290, 290));
     QCOMPARE(v.first(), OscilloscopeWidget::VxOscScaling1(0, 290, 0));
     QCOMPARE(analog()->yAxis->range().upper, 290.0);
+}
+
+void TstScopeFile::readOuts()
+{
+    QVERIFY(loadFile(twoUnitFile()));
+    click(0, 1);   // A1: value i at i seconds
+    click(0, 7);   // Word5: lanes D0 and D2
+    page->resize(1200, 900);
+    page->show();
+    const auto move = [](QCustomPlot *plot, const QPoint &pos) {
+        VxPlot::replotNow(plot);
+        QMouseEvent e(QEvent::MouseMove, pos, plot->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(plot, &e);
+    };
+    QCPGraph *a1 = analog()->graph(0);
+    const double y5 = OscilloscopeWidget::VxOscScaling1(cell(0, 1, 5).data().toDouble(),
+                                                        cell(0, 1, 6).data().toDouble(), 5.0);
+    move(analog(), QPoint(int(analog()->xAxis2->coordToPixel(5.0)), int(analog()->yAxis2->coordToPixel(y5))));
+    QVERIFY(page->mpAnalogCursorText->visible());
+    QCOMPARE(page->mpAnalogCursorText->text(), a1->name() + ":5");
+
+    // Sample 2 holds 0x00A4: D2 high, D0 low.
+    for (int lane : {0, 1}) {
+        QCPGraph *g = digital()->graph(lane);
+        move(digital(), QPoint(int(digital()->xAxis2->coordToPixel(2.0)), int(digital()->yAxis2->coordToPixel(drawnAt(g, 2.0)))));
+        QVERIFY(page->mpDigitalCursorText->visible());
+        QCOMPARE(page->mpDigitalCursorText->text(), g->name() + (lane == 0 ? ":L" : ":H"));
+    }
+}
+
+void TstScopeFile::unitJoiningOrLeavingClearsTheFile()
+{
+    QVERIFY(loadFile(twoUnitFile()));
+    click(0, 0);
+    QStringList info = OscDevTest::unitInfo(dir->filePath("csv_file/b.csv"), "1", "TCPIP");
+    info[18] = "Live B";
+    OscUnitDev device(info, 0, 0);
+    QVERIFY(page->vxOscAddUnit(info, &device));
+    QVERIFY(!page->fileLoaded);
+    QCOMPARE(page->mpFileLegendModel->rowCount(), 0);
+    QCOMPARE(analog()->graphCount(), 0);
+    QVERIFY(page->liveGraphsShown);
+    QCOMPARE(page->ui->speedComboBox->count(), 3);   // the live unit's analog signals
+    QString why;
+    QVERIFY2(page->vxOscTreesAligned(&why), qPrintable(why));
+
+    QVERIFY(loadFile(twoUnitFile()));
+    page->vxOscRemoveUnit(info, 0);
+    QVERIFY(!page->fileLoaded);
+    QCOMPARE(page->mpFileLegendModel->rowCount(), 0);
+    QVERIFY2(page->vxOscTreesAligned(&why), qPrintable(why));
+}
+
+void TstScopeFile::printTableCarriesTheFileVersion()
+{
+    QVERIFY(loadFile(twoUnitFile()));
+    click(1, 0);
+    click(0, 5);
+    const QStringList analogRows = page->vxOscBuildPrintTable(1);
+    QCOMPARE(analogRows.size(), 1);
+    QCOMPARE(analogRows.first().split(';').value(1), QString("Drive B"));
+    QCOMPARE(analogRows.first().split(';').last(), QString("3.10"));
+    const QStringList digitalRows = page->vxOscBuildPrintTable(2);
+    QCOMPARE(digitalRows.size(), 1);
+    QCOMPARE(digitalRows.first().split(';').last(), QString("2.05"));
 }
 
 QTEST_MAIN(TstScopeFile)
