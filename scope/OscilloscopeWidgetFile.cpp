@@ -6,6 +6,7 @@
 
 #include "EditFavorites.h"
 #include "Loadparameters.h"
+#include "OscUnitDev.h"
 #include "OscUnitTreeFrame.h"
 #include "PlotAdapter.h"
 #include "SaveData.h"
@@ -57,6 +58,32 @@ double cLocaleNumber(const QString &text)
 QString swatchStyle(const QColor &colour)
 {
     return QString::fromLatin1(kSwatchStyle).arg(colour.isValid() ? colour.name() : QStringLiteral("transparent"));
+}
+
+// The live Y-Axis unit's analog signals in the Y-Axis list again, as its tree
+// lists them.
+void restoreLiveYAxisList(OscilloscopeWidget *page)
+{
+    const OscilloscopeWidget::TreeSide y = page->treeSide(OscilloscopeWidget::interfaceIndex(page->lastTreeInterface));
+    QComboBox *combo = page->ui->speedComboBox;
+    {
+        const QSignalBlocker block(combo);
+        combo->clear();
+        page->yAxisSignalList.clear();
+        page->yAxisSignalPos = -1;
+        if (y.iface >= 0 && y.iface <= 2 && page->yAxisUnitRow >= 0 && page->yAxisUnitRow < y.devices->size()) {
+            const OscUnitDev *device = y.devices->at(page->yAxisUnitRow);
+            const QModelIndex unit = y.model->index(page->yAxisUnitRow, 0);
+            for (int i = 0; device && i < y.model->rowCount(unit); ++i) {
+                if (device->hasFixedRange(i))
+                    continue;
+                page->yAxisSignalList.append(QString::number(i));
+                combo->addItem(y.model->index(i, 2, unit).data().toString());
+            }
+        }
+    }
+    if (combo->count() > 0)
+        page->vxUISlotSpeedComboChanged(combo->currentIndex());
 }
 
 } // namespace
@@ -151,6 +178,7 @@ void OscilloscopeWidget::vxUISlotLoadBtnClicked()
         liveGraphsShown = true;
         vxOscSetGraphsVisible(true);
         mpSaveBtn->setEnabled(saveWasEnabled || recordAvailable);
+        restoreLiveYAxisList(this);
         return;
     }
 
@@ -183,6 +211,7 @@ void OscilloscopeWidget::vxOscClearFileView()
         liveGraphsShown = true;
         vxOscSetGraphsVisible(true);
         mpSaveBtn->setEnabled(recordAvailable);
+        restoreLiveYAxisList(this);
     }
 }
 

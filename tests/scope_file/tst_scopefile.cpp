@@ -607,16 +607,24 @@ void TstScopeFile::unitJoiningOrLeavingClearsTheFile()
 {
     QVERIFY(loadFile(twoUnitFile()));
     click(0, 0);
-    QStringList info = OscDevTest::unitInfo(dir->filePath("csv_file/b.csv"), "1", "TCPIP");
-    info[18] = "Live B";
+    QStringList info = OscDevTest::unitInfo(dir->filePath("csv_file/a.csv"), "1", "TCPIP");
+    info[18] = "Live A";
     OscUnitDev device(info, 0, 0);
     QVERIFY(page->vxOscAddUnit(info, &device));
     QVERIFY(!page->fileLoaded);
     QCOMPARE(page->mpFileLegendModel->rowCount(), 0);
     QCOMPARE(analog()->graphCount(), 0);
     QVERIFY(page->liveGraphsShown);
-    QCOMPARE(page->ui->speedComboBox->count(), 3);   // the live unit's analog signals
+    QCOMPARE(page->ui->speedComboBox->count(), 5);   // the live unit's analog signals
     QString why;
+    QVERIFY2(page->vxOscTreesAligned(&why), qPrintable(why));
+
+    // Cleared, the list offers the live unit's signals again.
+    QVERIFY(loadFile(twoUnitFile()));
+    QCOMPARE(page->ui->speedComboBox->itemText(0), QString("Speed"));
+    page->vxOscClearFileView();
+    QCOMPARE(page->ui->speedComboBox->count(), 5);
+    QCOMPARE(page->ui->speedComboBox->itemText(0), QString("A0"));
     QVERIFY2(page->vxOscTreesAligned(&why), qPrintable(why));
 
     QVERIFY(loadFile(twoUnitFile()));
