@@ -146,6 +146,7 @@ private slots:
     void readOuts();
     void unitJoiningOrLeavingClearsTheFile();
     void printTableCarriesTheFileVersion();
+    void liveRecordingLoadedBack();
 
 private:
     bool loadFile(const QByteArray &content, const QString &name = "rec.rec");
@@ -646,6 +647,75 @@ void TstScopeFile::printTableCarriesTheFileVersion()
     const QStringList digitalRows = page->vxOscBuildPrintTable(2);
     QCOMPARE(digitalRows.size(), 1);
     QCOMPARE(digitalRows.first().split(';').last(), QString("2.05"));
+}
+
+void TstScopeFile::liveRecordingLoadedBack()
+{
+    // A unit on a.csv records through its own intake; the page's writer saves
+    // it; the file comes back through Load.
+    QStringList info = OscDevTest::unitInfo(dir->filePath("csv_file/a.csv"), "1", "TCPIP");
+    info[1] = "S22 110";
+    info[11] = "2.05";
+    OscUnitDev device(info, 0, 0);
+    device.resizebuffer();
+    device.initRecording(0, 0, 0.0, true, true);
+    page->tcpIpOscUnitDevList.append(&device);
+    qint64 clockMs = QDateTime(QDate(2026, 5, 10), QTime(10, 0)).toMSecsSinceEpoch();
+    VxClock::setSource([&clockMs] { return QDateTime::fromMSecsSinceEpoch(clockMs); });
+    QFile::remove(OscilloscopeWidget::workingFilePath());
+    page->headerPending = true;
+    QVector<quint16> fed, codes;
+    for (int i = 0; i < 40; ++i, clockMs += 250) {
+        const quint16 word = quint16((i * 37) & 0xFF) | quint16((i % 3) << 8);
+        const quint16 code = quint16(i / 4 % 3);
+        fed << word;
+        codes << code;
+        device.processSample(OscDevTest::words({1, 2, 3, 4, 5, word, code, word, word}), true);
+    }
+    page->SaveRecinTempFile();
+    const QString path = dir->filePath("live.rec");
+    QVERIFY(page->saveRecording(path, "live"));
+    page->tcpIpOscUnitDevList.clear();
+    VxClock::setSource([] { return QDateTime(QDate(2026, 5, 10), QTime(12, 0)); });
+
+    prompt->enqueue(path);
+    page->mpLoadBtn->click();
+    QVERIFY(page->fileLoaded);
+    Loadparameters *loader = page->loadparameters();
+    QCOMPARE(loader->data().sampleCount(0), 40);
+
+    click(0, 8);   // Word255
+    click(0, 6);   // Fault: a trip signal of two lanes
+    QStringList liveNames;
+    QCOMPARE(device.signalTypeFlags(8, liveNames), 8);
+    QVector<double> times, keys;
+    QVector<QString> liveLevels;
+    device.curveDataRange(8, 0, 40, &times, &keys, &liveLevels);
+    QCOMPARE(liveLevels.size(), 40);
+    for (int j = 0; j < 8; ++j) {
+        QCPGraph *g = digital()->graph(j);
+        QCOMPARE(g->name(), "S22 110;Word255_" + liveNames.at(j));   // the unit name the writer wrote
+        const int bit = liveNames.at(j).mid(1).toInt();
+        const double high = OscilloscopeWidget::vxOscLaneHigh(j + 1, 10);
+        for (int i = 0; i < 40; ++i) {
+            const double x = loader->data().recordElapsed(0, i);
+            const bool set = fed.at(i) & (1u << bit);
+            QCOMPARE(drawnAt(g, x) == high, set);
+            QCOMPARE(OscilloscopeWidget::vxOscLaneIsHigh(liveLevels.at(i), j), set);
+            QCOMPARE(loader->DigitalValueText(0, 8, x, bit), set ? QString("H") : QString("L"));
+        }
+    }
+    // Trip lanes: low for code 0, before and after a language change.
+    for (int language : {0, 3}) {
+        emit page->langTranslation(language);
+        page->vxOscDefineDataStructure(false);
+        for (int lane : {8, 9}) {
+            QCPGraph *g = digital()->graph(lane);
+            const double high = OscilloscopeWidget::vxOscLaneHigh(lane + 1, 10);
+            for (int i = 0; i < 40; ++i)
+                QCOMPARE(drawnAt(g, loader->data().recordElapsed(0, i)) == high, codes.at(i) != 0);
+        }
+    }
 }
 
 QTEST_MAIN(TstScopeFile)
