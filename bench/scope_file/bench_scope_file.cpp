@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "qcustomplot.h"
+
 namespace {
 
 constexpr int kSamples = 1000000;
