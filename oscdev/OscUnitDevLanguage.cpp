@@ -81,8 +81,9 @@ int OscUnitDev::signalTypeFlags(int row, QStringList &labels) const
     const QStringList fields = signalRow(row);
     if (fields.isEmpty() || fields.value(8) == QLatin1String("N"))
         return 0;
-    // Lowest bit first; a mask above 16 bits gives lanes above D15 too.
-    int mask = fields.value(8).toInt();
+    // Lowest bit first; the mask in 16 bits, as the intake takes it, so a
+    // loaded recording names its lanes alike.
+    uint mask = quint16(fields.value(8).toUInt());
     int count = 0;
     for (int bit = 0; mask > 0; ++bit, mask >>= 1) {
         if (mask & 1) {

@@ -34,7 +34,9 @@ void Loadparameters::vxOscClearData()
 
 bool Loadparameters::report(const LoadparametersCore::Failure &failure)
 {
-    QApplication::restoreOverrideCursor();
+    // The page's wait cursor stays until its load ends; the box shows an arrow.
+    if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(Qt::ArrowCursor);
     qDebug() << "Loadparameters:" << failure.text << m_filePath;
     VxPrompt::instance().message(this, QMessageBox::Information, failure.title, failure.text, QMessageBox::Ok);
     return false;

@@ -1117,6 +1117,51 @@ QVariant LoadparametersCore::cellValue(const RecColumn &column, int sample, cons
     }
 }
 
+quint32 LoadparametersCore::recordHighBits(int unit, int signal, int sample) const
+{
+    if (signal < 0 || signal >= signalCount(unit) || sample < 0 || sample >= sampleCount(unit))
+        return 0;
+    const RecColumn &column = m_units.at(unit).columns.at(signal);
+    if (column.kind == RecColumn::Analog)
+        return 0;
+    const quint64 cell = column.cells.at(sample);
+    quint32 bits = 0;
+    switch (cell & kTagMask) {
+    case kTagPacked: {
+        const int n = int((cell >> 32) & 0x1F);
+        for (int i = 0; i < n; ++i)
+            if (((cell >> (2 * i)) & 3) == 2)
+                bits |= 1u << (n - 1 - i);
+        break;
+    }
+    case kTagText: {
+        const QString text = column.texts.value(int(cell & 0xFFFFFFFFu));
+        const int n = qMin(32, text.size());
+        for (int b = 0; b < n; ++b)
+            if (text.at(text.size() - 1 - b) == QLatin1Char('H'))
+                bits |= 1u << b;
+        break;
+    }
+    default:
+        break;
+    }
+    return bits;
+}
+
+bool LoadparametersCore::recordTripCode(int unit, int signal, int sample, qint64 *code) const
+{
+    if (signal < 0 || signal >= signalCount(unit) || sample < 0 || sample >= sampleCount(unit))
+        return false;
+    const RecColumn &column = m_units.at(unit).columns.at(signal);
+    if (column.kind == RecColumn::Analog)
+        return false;
+    const quint64 cell = column.cells.at(sample);
+    if ((cell & kTagMask) != kTagTrip)
+        return false;
+    *code = qint32(quint32(cell & 0xFFFFFFFFu));
+    return true;
+}
+
 QString LoadparametersCore::rangeText(const RecColumn &column) const
 {
     if (column.kind != RecColumn::Analog)

@@ -239,6 +239,18 @@ public:
     double recordTimeKey(int unit, int sample) const;
     double recordElapsed(int unit, int sample) const;
     QString recordRangeText(int unit, int signal) const;
+    // Bit b set when character (length - 1 - b) of a sample's level text is
+    // "H"; 0 for a trip code, a number or a missing sample.
+    quint32 recordHighBits(int unit, int signal, int sample) const;
+    // The trip code a trip sample holds; false for any other value.
+    bool recordTripCode(int unit, int signal, int sample, qint64 *code) const;
+    // Display texts (field 11 of the signal rows) in language: a unit row
+    // takes its signal's first matching text, else its first one; a PEBB
+    // row its last matching text, else keeps its own.
+    void retranslate(const QString &language, bool pebbToo);
+    bool hasRecordTexts() const;
+    bool hasPebbTexts() const;
+    void setComment(const QString &comment) { m_comment = comment; }
 
     // ---- PEBBs ----
     int pebbCount() const { return m_pebbs.size(); }

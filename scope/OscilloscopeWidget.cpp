@@ -653,6 +653,7 @@ void OscilloscopeWidget::vxOscCreateLegendsAndConnect()
     vxOscConnectRecording();
     vxOscCreateRangeEditors();
     vxOscCreatePebbViews();
+    loadparameters();
 }
 
 // --------------------------------------------------------------- view mode

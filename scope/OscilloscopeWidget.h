@@ -298,9 +298,6 @@ public:
     // Parallel to analogGraphList: newest raw values and the overview's
     // decimated copy of each live analog graph.
     QVector<OscLiveSeries> analogSeries;
-    // Digital curve of a signal of the loaded recording (unit, signal, time
-    // keys, relative keys, level texts); set by the recording reader.
-    std::function<void(int, int, QVector<double> &, QVector<double> &, QVector<QString> &)> fileDigitalCurve;
 
     // Rebuilds the digital lanes of the shown view from the devices' (or the
     // loaded recording's) samples. The argument is kept for the callers.
@@ -788,6 +785,36 @@ private:
     void pebbCurve(int pebb, int row, QVector<double> *timeKeys, QVector<double> *keys,
                    QVector<double> *values) const;
     void setPebbGraphData(int graph, QVector<double> keys, const QVector<double> &values, double min, double max);
+
+    // Loaded recordings: loading, clearing, details, the file legend and its selection.
+public:
+    // Takes a loaded recording off the page; the live view returns.
+    void vxOscClearFileView();
+    // The save of a loaded recording: its comment rewritten; true when written.
+    bool vxOscSaveLoadedComment(const QString &comment);
+    // Bit of each lane of the loaded recording's digital entries, in lane order.
+    QVector<int> fileLaneBits;
+
+public slots:
+    void vxUISlotLoadBtnClicked();
+    void vxUISlotFiledetailsUpdation();
+    void vxUISlotConstructFileTree(QList<QString> unitnames, QList<QList<QStringList>> treelist);
+    void vxUISlotFileViewClicked(const QModelIndex &index);
+    void vxOscUpdateOsciTreeviewOnFile();
+
+private:
+    void connectLoader(Loadparameters *loader);
+    void takeDownFile();
+    void setFileSwatch(int u, int s, const QColor &colour);
+    void fillFileYAxisList(int u, int s);
+    void selectFileSignal(int u, int s);
+    void deselectFileSignal(int u, int s);
+    void changeFileSignalColour(int u, int s);
+    // Lanes of one digital entry ("unit:signal:lanes") from graph firstGraph on.
+    void fillFileLanes(const QStringList &entry, int firstGraph, int lanesBefore, int lanesInView);
+    // The file's analog graph i redrawn on range min..max.
+    void redrawFileAnalogGraph(int i, double min, double max);
+    bool fileCursorText(bool digital, QCPGraph *graph, double x, QString *text);
 };
 
 // True when row a sorts before row b: field 0 and field 1 as texts (UTF-16

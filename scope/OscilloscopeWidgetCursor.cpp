@@ -120,6 +120,10 @@ void OscilloscopeWidget::vxUISlotDisplayGraphValue(QMouseEvent *event)
             graph = nullptr;
         else
             text = graph->name() + QLatin1Char(':') + QString::number(value, 'g', 6);
+    } else if (fileLoaded) {
+        graph = hitGraph(plot, liveAnalogGraphCount, plot->graphCount(), pointer);
+        if (!fileCursorText(false, graph, plot->xAxis2->pixelToCoord(pointer.x()), &text))
+            graph = nullptr;
     }
     showCursorText(plot, mpAnalogCursorText, graph, pointer, text);
 }
@@ -165,6 +169,10 @@ void OscilloscopeWidget::vxUISlotDisplayDigitalGraphValue(QMouseEvent *event)
             }
             text = value.isEmpty() ? QString() : graph->name() + QLatin1Char(':') + value;
         }
+    } else if (fileLoaded) {
+        graph = hitGraph(plot, liveDigitalGraphCount, plot->graphCount(), pointer);
+        if (!fileCursorText(true, graph, plot->xAxis2->pixelToCoord(pointer.x()), &text))
+            graph = nullptr;
     }
     showCursorText(plot, mpDigitalCursorText, graph, pointer, text);
 }

@@ -5,6 +5,7 @@
 #include "OscilloscopeWidget.h"
 
 #include "EditFavorites.h"
+#include "Loadparameters.h"
 #include "OscUnitDev.h"
 #include "SpinBoxDelegate.h"
 #include "VxPrompt.h"
@@ -26,22 +27,23 @@ void OscilloscopeWidget::vxUISlotFavOkClicked()
     const int u = d->unitCombo->currentIndex();
     if (u < 0)
         return;
-    if (fileLoaded) {
-        qDebug() << "favourites: a set is applied to a loaded recording by the recording loader";
-        return;
-    }
+    // A loaded recording takes the set on its own legend.
     const int mode = d->modeCombo->currentIndex();
-    const TreeSide side = treeSide(mode == 0 ? 0 : mode == 1 ? 1 : 2);
-    if (u >= side.flags->size() || u >= side.devices->size())
+    const TreeSide side = treeSide(fileLoaded ? 3 : mode == 0 ? 0 : mode == 1 ? 1 : 2);
+    if (u >= side.flags->size() || (!fileLoaded && u >= side.devices->size()))
         return;
-    OscUnitDev *device = side.devices->at(u);
+    OscUnitDev *device = fileLoaded ? nullptr : side.devices->at(u);
+    Loadparameters *loader = fileLoaded ? loadparameters() : nullptr;
+    const auto fixedRange = [&](int s) { return loader ? loader->IsDigitalSignal(u, s) : device->hasFixedRange(s); };
     QStandardItemModel *model = side.model;
     const QModelIndex unit = model->index(u, 0);
     const int signalCount = side.flags->at(u).size();
     const auto flag = [&](int s) { return side.flags->value(u).value(s); };
     const auto click = [&](int s) {
         const QModelIndex name = model->index(s, 2, unit);
-        if (side.iface == 0)
+        if (loader)
+            vxUISlotFileViewClicked(name);
+        else if (side.iface == 0)
             vxUISlotRS232ViewClicked(name, false);
         else if (side.iface == 1)
             vxUISlotRS485ViewClicked(name, false);
@@ -68,7 +70,7 @@ void OscilloscopeWidget::vxUISlotFavOkClicked()
                 found = s;
         }
         if (found >= 0) {
-            if (!device->hasFixedRange(found))
+            if (!fixedRange(found))
                 write(found, 0, row.at(5));
             double min = 0.0, max = 0.0;
             // A set read from the file may carry a range no graph can be drawn on.

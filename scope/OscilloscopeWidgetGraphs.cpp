@@ -343,12 +343,14 @@ void OscilloscopeWidget::vxOscDefineDataStructure(bool)
         const int lanes = f.last().toInt();
         if (lanes < 1)
             continue;
+        if (file) {
+            fillFileLanes(f, firstGraph + lanesDone, lanesDone, lanesInView);
+            lanesDone += lanes;
+            continue;
+        }
         QVector<double> timeKeys, keys;
         QVector<QString> levels;
-        if (file) {
-            if (f.size() >= 3 && fileDigitalCurve)
-                fileDigitalCurve(f.at(0).toInt(), f.at(1).toInt(), timeKeys, keys, levels);
-        } else if (f.size() >= 4) {
+        if (f.size() >= 4) {
             if (const OscUnitDev *device = vxOscDeviceAt(f.at(0), f.at(1).toInt())) {
                 int first = 0, end = 0;
                 liveWindow(device, &first, &end);
@@ -360,14 +362,6 @@ void OscilloscopeWidget::vxOscDefineDataStructure(bool)
             qDebug() << "Lanes without samples:" << entry;
         for (int j = 0; j < lanes; ++j)
             setLaneData(firstGraph + lanesDone + j, keys, levels, j, lanesDone + 1 + j, lanesInView);
-        if (file && !timeKeys.isEmpty() && !keys.isEmpty()) {
-            digitalXMin = timeKeys.first();
-            digitalXMax = digitalXMin + 10.0;
-            digitalX2Min = keys.first();
-            digitalX2Max = digitalX2Min + 10.0;
-            VxPlot::setRange(mpDigitalPlot->xAxis, digitalXMin, digitalXMax);
-            VxPlot::setRange(mpDigitalPlot->xAxis2, digitalX2Min, digitalX2Max);
-        }
         lanesDone += lanes;
     }
     VxPlot::replot(mpDigitalPlot);

@@ -140,8 +140,7 @@ void OscilloscopeWidget::vxUISlotcatchTCPIPMinMaxChange(const QString &text) { c
 
 void OscilloscopeWidget::vxUISlotcatchFileMinMaxChange(const QString &text)
 {
-    // The loaded recording's curve is redrawn by the recording loader; here
-    // the range text and the axis.
+    // The loaded recording's range text, its curve and the axis.
     const QModelIndex cell = editedRangeCell(mpFileMinMaxDelegate, mpFileLegendView, mpFileLegendModel);
     double min = 0.0, max = 0.0;
     if (!cell.isValid() || !cell.parent().isValid() || !editedRange(cell, text, &min, &max))
@@ -149,8 +148,10 @@ void OscilloscopeWidget::vxUISlotcatchFileMinMaxChange(const QString &text)
     const int r = cell.row();
     const int u = cell.parent().row();
     const int i = fileAnalogGraphList.indexOf(QString::number(u) + QLatin1Char(':') + QString::number(r));
-    if (i >= 0 && i < fileAnalogRangeList.size())
+    if (i >= 0 && i < fileAnalogRangeList.size()) {
         fileAnalogRangeList[i] = rangeText(min, max);
+        redrawFileAnalogGraph(i, min, max);
+    }
     const int comboIndex = ui->speedComboBox->currentIndex();
     if (comboIndex >= 0 && comboIndex < yAxisSignalList.size() && yAxisSignalList.at(comboIndex).toInt() == r
         && fileClickedIndex.row() == u) {

@@ -7,6 +7,7 @@
 #include "OscTriggerCapture.h"
 #include "OscUnitDev.h"
 #include "RecFileSave.h"
+#include "SaveData.h"
 #include "VxClock.h"
 #include "VxDataPaths.h"
 #include "VxPrompt.h"
@@ -15,6 +16,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QTextEdit>
 #include <QTextStream>
 
 namespace {
@@ -36,18 +38,7 @@ Loadparameters *OscilloscopeWidget::loadparameters()
 {
     if (!mpLoadparameters) {
         mpLoadparameters = new Loadparameters(this);
-        // The digital lanes of a loaded recording come from its stores.
-        if (!fileDigitalCurve) {
-            fileDigitalCurve = [this](int unit, int signal, QVector<double> &timeKeys, QVector<double> &keys,
-                                      QVector<QString> &levels) {
-                const LoadparametersCore &d = mpLoadparameters->data();
-                for (int s = 0; s < d.sampleCount(unit); ++s) {
-                    timeKeys.append(d.recordTimeKey(unit, s));
-                    keys.append(d.recordElapsed(unit, s));
-                    levels.append(d.recordValue(unit, signal, s).toString());
-                }
-            };
-        }
+        connectLoader(mpLoadparameters);
     }
     return mpLoadparameters;
 }
@@ -146,7 +137,9 @@ void OscilloscopeWidget::SaveRecinTempFile()
 
 void OscilloscopeWidget::vxUIOpenSaveDialog(QString path, bool isFinal)
 {
-    if (isFinal)
+    if (isFinal && fileLoaded)
+        vxOscSaveLoadedComment(saveDataDialog ? saveDataDialog->commentEdit->toPlainText() : QString());
+    else if (isFinal)
         saveRecording(path, QString());
     else
         appendToWorkingFile();

@@ -66,14 +66,9 @@ void OscilloscopeWidget::vxUISlotRcrdBtnClicked()
 {
     VxPlot::setDateTimeLabels(mpAnalogPlot->xAxis, QStringLiteral("hh:mm:ss"));
     VxPlot::setDateTimeLabels(mpDigitalPlot->xAxis, QStringLiteral("hh:mm:ss"));
-    if (fileLoaded) {
-        // The loaded recording leaves the plots before a new one starts.
-        fileAnalogGraphList.clear();
-        fileDigitalGraphList.clear();
-        fileSelectedSignals.clear();
-        fileLoaded = false;
-        vxOscRemoveSurplusGraphs();
-    }
+    // The loaded recording leaves the plots before a new one starts.
+    if (fileLoaded)
+        vxOscClearFileView();
     yAxisComboIndex = ui->speedComboBox->currentIndex();
     vxOscDefineDataStructure(false);
     if (yAxisComboIndex != -1) {

@@ -317,6 +317,8 @@ bool OscilloscopeWidget::vxOscAddUnit(const QStringList &unitInfo, OscUnitDev *d
         qWarning() << "oscilloscope: unit not added, its record is incomplete:" << unitInfo;
         return false;
     }
+    if (fileLoaded)
+        vxOscClearFileView();
     ui->pushButton_o_view->setEnabled(true);
     currentUnitInfo = unitInfo;
 
@@ -340,6 +342,8 @@ void OscilloscopeWidget::vxOscRemoveUnit(const QStringList &unitInfo, int positi
     if (s.iface < 0 || position < 0 || position >= s.devices->size())
         return;
 
+    if (fileLoaded)
+        vxOscClearFileView();
     releaseTriggerOf(s.iface, s.devices->at(position));
     const bool pebbUnitGoes = pebbInterface == s.iface && pebbUnitIndex == position;
     // The device itself goes with the controller, after its sampling worker has ended.

@@ -306,7 +306,7 @@ void TstOscUnitDev::digitalLanes_data()
     QTest::newRow("whole word") << "N" << QStringList();
     QTest::newRow("5") << "5" << QStringList{"D0", "D2"};
     QTest::newRow("bits 15 and 0") << "32769" << QStringList{"D0", "D15"};
-    QTest::newRow("above 16 bits") << "65536" << QStringList{"D16"};
+    QTest::newRow("above 16 bits: cut to 16") << "65537" << QStringList{"D0"};
     QTest::newRow("0") << "0" << QStringList();
     QTest::newRow("negative") << "-3" << QStringList();
     QTest::newRow("not a number") << "abc" << QStringList();
