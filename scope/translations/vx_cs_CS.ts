@@ -256,6 +256,16 @@ hodn.</translation>
         <source>Error</source>
         <translation>Chyba</translation>
     </message>
+    <message>
+        <source>The comment could not be saved in %1:
+%2</source>
+        <translation>Komentář nelze uložit do %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No recording is loaded</source>
+        <translation>Není načten žádný záznam</translation>
+    </message>
 </context>
 <context>
     <name>LoadparametersCore</name>
@@ -760,6 +770,49 @@ záznam pokračuje na pozadí</translation>
         <source>Completed</source>
         <translation>Dokončeno</translation>
     </message>
+    <message>
+        <source>Open pebb or rec file</source>
+        <translation>Otevřít soubor pebb nebo rec</translation>
+    </message>
+    <message>
+        <source>Open rec file</source>
+        <translation>Otevřít soubor rec</translation>
+    </message>
+</context>
+<context>
+    <name>PebbView</name>
+    <message>
+        <source>Pebb View</source>
+        <translation>Zobrazení PEBB</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Režim</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednotka</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potvrdit</translation>
+    </message>
+    <message>
+        <source>Number Of PEBB&apos;s</source>
+        <translation>Počet PEBB</translation>
+    </message>
+    <message>
+        <source>Parameter Name</source>
+        <translation>Název parametru</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Vybrat barvu</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -840,6 +893,44 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>PEBB </source>
+        <translatorcomment>same</translatorcomment>
+        <translation>PEBB </translation>
+    </message>
+    <message>
+        <source>PBuC Build :</source>
+        <translation>Sestavení PBuC :</translation>
+    </message>
+    <message>
+        <source>PEBB Type :</source>
+        <translation>Typ PEBB :</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Jedn.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Max</translation>
     </message>
 </context>
 <context>

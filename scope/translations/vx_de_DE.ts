@@ -257,6 +257,16 @@ Wert</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>The comment could not be saved in %1:
+%2</source>
+        <translation>Der Kommentar konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>No recording is loaded</source>
+        <translation>Keine Aufzeichnung geladen</translation>
+    </message>
 </context>
 <context>
     <name>LoadparametersCore</name>
@@ -772,6 +782,49 @@ während die Aufzeichnung im Hintergrund weiterläuft</translation>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
+    <message>
+        <source>Open pebb or rec file</source>
+        <translation>PEBB- oder REC-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open rec file</source>
+        <translation>REC-Datei öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>PebbView</name>
+    <message>
+        <source>Pebb View</source>
+        <translation>PEBB-Ansicht</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Number Of PEBB&apos;s</source>
+        <translation>Anzahl PEBB</translation>
+    </message>
+    <message>
+        <source>Parameter Name</source>
+        <translation>Parametername</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -853,6 +906,44 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>PEBB </source>
+        <translatorcomment>same</translatorcomment>
+        <translation>PEBB </translation>
+    </message>
+    <message>
+        <source>PBuC Build :</source>
+        <translation>PBuC-Build :</translation>
+    </message>
+    <message>
+        <source>PEBB Type :</source>
+        <translation>PEBB-Typ :</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>Fb</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Einheit</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Max</translation>
     </message>
 </context>
 <context>

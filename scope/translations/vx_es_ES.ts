@@ -255,6 +255,16 @@ act.</translation>
         <translatorcomment>same</translatorcomment>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>The comment could not be saved in %1:
+%2</source>
+        <translation>No se ha podido guardar el comentario en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No recording is loaded</source>
+        <translation>No hay ninguna grabación cargada</translation>
+    </message>
 </context>
 <context>
     <name>LoadparametersCore</name>
@@ -761,6 +771,49 @@ mientras la grabación continúa en segundo plano</translation>
         <source>Completed</source>
         <translation>Completado</translation>
     </message>
+    <message>
+        <source>Open pebb or rec file</source>
+        <translation>Abrir archivo pebb o rec</translation>
+    </message>
+    <message>
+        <source>Open rec file</source>
+        <translation>Abrir archivo rec</translation>
+    </message>
+</context>
+<context>
+    <name>PebbView</name>
+    <message>
+        <source>Pebb View</source>
+        <translation>Vista PEBB</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Number Of PEBB&apos;s</source>
+        <translation>Número de PEBB</translation>
+    </message>
+    <message>
+        <source>Parameter Name</source>
+        <translation>Nombre del parámetro</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Seleccionar color</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -840,6 +893,42 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>PEBB </source>
+        <translatorcomment>same</translatorcomment>
+        <translation>PEBB </translation>
+    </message>
+    <message>
+        <source>PBuC Build :</source>
+        <translation>Compilación PBuC :</translation>
+    </message>
+    <message>
+        <source>PEBB Type :</source>
+        <translation>Tipo de PEBB :</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>Col</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Unidad</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
     </message>
 </context>
 <context>

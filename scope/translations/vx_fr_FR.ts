@@ -260,6 +260,16 @@ act.</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>The comment could not be saved in %1:
+%2</source>
+        <translation>Le commentaire n&apos;a pas pu être enregistré dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>No recording is loaded</source>
+        <translation>Aucun enregistrement n&apos;est chargé</translation>
+    </message>
 </context>
 <context>
     <name>LoadparametersCore</name>
@@ -770,6 +780,50 @@ pendant que l&apos;enregistrement continue en arrière-plan</translation>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>Open pebb or rec file</source>
+        <translation>Ouvrir un fichier pebb ou rec</translation>
+    </message>
+    <message>
+        <source>Open rec file</source>
+        <translation>Ouvrir un fichier rec</translation>
+    </message>
+</context>
+<context>
+    <name>PebbView</name>
+    <message>
+        <source>Pebb View</source>
+        <translation>Vue PEBB</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Number Of PEBB&apos;s</source>
+        <translation>Nombre de PEBB</translation>
+    </message>
+    <message>
+        <source>Parameter Name</source>
+        <translation>Nom du paramètre</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Choisir la couleur</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -852,6 +906,44 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>PEBB </source>
+        <translatorcomment>same</translatorcomment>
+        <translation>PEBB </translation>
+    </message>
+    <message>
+        <source>PBuC Build :</source>
+        <translation>Version PBuC :</translation>
+    </message>
+    <message>
+        <source>PEBB Type :</source>
+        <translation>Type de PEBB :</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>Cl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Unité</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Max</translation>
     </message>
 </context>
 <context>

@@ -260,6 +260,16 @@ att.</translation>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>The comment could not be saved in %1:
+%2</source>
+        <translation>Impossibile salvare il commento in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No recording is loaded</source>
+        <translation>Nessuna registrazione caricata</translation>
+    </message>
 </context>
 <context>
     <name>LoadparametersCore</name>
@@ -768,6 +778,50 @@ mentre la registrazione continua in background</translation>
         <source>Completed</source>
         <translation>Completato</translation>
     </message>
+    <message>
+        <source>Open pebb or rec file</source>
+        <translation>Apri file pebb o rec</translation>
+    </message>
+    <message>
+        <source>Open rec file</source>
+        <translation>Apri file rec</translation>
+    </message>
+</context>
+<context>
+    <name>PebbView</name>
+    <message>
+        <source>Pebb View</source>
+        <translation>Vista PEBB</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Number Of PEBB&apos;s</source>
+        <translation>Numero di PEBB</translation>
+    </message>
+    <message>
+        <source>Parameter Name</source>
+        <translation>Nome parametro</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Seleziona colore</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -848,6 +902,44 @@ Sostituirlo?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>PEBB </source>
+        <translatorcomment>same</translatorcomment>
+        <translation>PEBB </translation>
+    </message>
+    <message>
+        <source>PBuC Build :</source>
+        <translation>Build PBuC :</translation>
+    </message>
+    <message>
+        <source>PEBB Type :</source>
+        <translation>Tipo PEBB :</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>Col</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Unità</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Max</translation>
     </message>
 </context>
 <context>

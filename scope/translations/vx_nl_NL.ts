@@ -262,6 +262,16 @@ waarde</translation>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
+    <message>
+        <source>The comment could not be saved in %1:
+%2</source>
+        <translation>De opmerking kon niet worden opgeslagen in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No recording is loaded</source>
+        <translation>Er is geen opname geladen</translation>
+    </message>
 </context>
 <context>
     <name>LoadparametersCore</name>
@@ -768,6 +778,49 @@ terwijl de opname op de achtergrond doorgaat</translation>
         <source>Completed</source>
         <translation>Voltooid</translation>
     </message>
+    <message>
+        <source>Open pebb or rec file</source>
+        <translation>Pebb- of rec-bestand openen</translation>
+    </message>
+    <message>
+        <source>Open rec file</source>
+        <translation>Rec-bestand openen</translation>
+    </message>
+</context>
+<context>
+    <name>PebbView</name>
+    <message>
+        <source>Pebb View</source>
+        <translation>PEBB-weergave</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>Number Of PEBB&apos;s</source>
+        <translation>Aantal PEBB&apos;s</translation>
+    </message>
+    <message>
+        <source>Parameter Name</source>
+        <translation>Parameternaam</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Kleur kiezen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -848,6 +901,44 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>PEBB </source>
+        <translatorcomment>same</translatorcomment>
+        <translation>PEBB </translation>
+    </message>
+    <message>
+        <source>PBuC Build :</source>
+        <translation>PBuC-build :</translation>
+    </message>
+    <message>
+        <source>PEBB Type :</source>
+        <translation>PEBB-type :</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>Kl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Eenheid</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Max</translation>
     </message>
 </context>
 <context>

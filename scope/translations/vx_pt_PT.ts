@@ -254,6 +254,16 @@ atual</translation>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>The comment could not be saved in %1:
+%2</source>
+        <translation>Não foi possível guardar o comentário em %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No recording is loaded</source>
+        <translation>Nenhuma gravação carregada</translation>
+    </message>
 </context>
 <context>
     <name>LoadparametersCore</name>
@@ -759,6 +769,49 @@ enquanto a gravação continua em segundo plano</translation>
         <source>Completed</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>Open pebb or rec file</source>
+        <translation>Abrir ficheiro pebb ou rec</translation>
+    </message>
+    <message>
+        <source>Open rec file</source>
+        <translation>Abrir ficheiro rec</translation>
+    </message>
+</context>
+<context>
+    <name>PebbView</name>
+    <message>
+        <source>Pebb View</source>
+        <translation>Vista PEBB</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Number Of PEBB&apos;s</source>
+        <translation>Número de PEBB</translation>
+    </message>
+    <message>
+        <source>Parameter Name</source>
+        <translation>Nome do parâmetro</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Selecionar cor</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -839,6 +892,42 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>PEBB </source>
+        <translatorcomment>same</translatorcomment>
+        <translation>PEBB </translation>
+    </message>
+    <message>
+        <source>PBuC Build :</source>
+        <translation>Compilação PBuC :</translation>
+    </message>
+    <message>
+        <source>PEBB Type :</source>
+        <translation>Tipo de PEBB :</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Unidade</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
     </message>
 </context>
 <context>

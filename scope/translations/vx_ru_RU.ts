@@ -253,6 +253,16 @@ Val</source>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>The comment could not be saved in %1:
+%2</source>
+        <translation>Не удалось сохранить комментарий в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No recording is loaded</source>
+        <translation>Запись не загружена</translation>
+    </message>
 </context>
 <context>
     <name>LoadparametersCore</name>
@@ -753,6 +763,49 @@ while recording continues in background</source>
         <source>Completed</source>
         <translation>Завершен</translation>
     </message>
+    <message>
+        <source>Open pebb or rec file</source>
+        <translation>Открыть файл pebb или rec</translation>
+    </message>
+    <message>
+        <source>Open rec file</source>
+        <translation>Открыть файл rec</translation>
+    </message>
+</context>
+<context>
+    <name>PebbView</name>
+    <message>
+        <source>Pebb View</source>
+        <translation>Вид PEBB</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Number Of PEBB&apos;s</source>
+        <translation>Количество PEBB</translation>
+    </message>
+    <message>
+        <source>Parameter Name</source>
+        <translation>Имя параметра</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Выбор цвета</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -832,6 +885,42 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>PEBB </source>
+        <translatorcomment>same</translatorcomment>
+        <translation>PEBB </translation>
+    </message>
+    <message>
+        <source>PBuC Build :</source>
+        <translation>Сборка PBuC :</translation>
+    </message>
+    <message>
+        <source>PEBB Type :</source>
+        <translation>Тип PEBB :</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>Цв</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Ед. изм.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,16 @@ värde</translation>
         <source>Error</source>
         <translation>Fel</translation>
     </message>
+    <message>
+        <source>The comment could not be saved in %1:
+%2</source>
+        <translation>Kommentaren kunde inte sparas i %1:
+%2</translation>
+    </message>
+    <message>
+        <source>No recording is loaded</source>
+        <translation>Ingen inspelning är inläst</translation>
+    </message>
 </context>
 <context>
     <name>LoadparametersCore</name>
@@ -769,6 +779,49 @@ medan inspelningen fortsätter i bakgrunden</translation>
         <source>Completed</source>
         <translation>Klar</translation>
     </message>
+    <message>
+        <source>Open pebb or rec file</source>
+        <translation>Öppna pebb- eller rec-fil</translation>
+    </message>
+    <message>
+        <source>Open rec file</source>
+        <translation>Öppna rec-fil</translation>
+    </message>
+</context>
+<context>
+    <name>PebbView</name>
+    <message>
+        <source>Pebb View</source>
+        <translation>PEBB-vy</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Läge</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekräfta</translation>
+    </message>
+    <message>
+        <source>Number Of PEBB&apos;s</source>
+        <translation>Antal PEBB</translation>
+    </message>
+    <message>
+        <source>Parameter Name</source>
+        <translation>Parameternamn</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Välj färg</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -850,6 +903,44 @@ Vill du ersätta den?</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>PEBB </source>
+        <translatorcomment>same</translatorcomment>
+        <translation>PEBB </translation>
+    </message>
+    <message>
+        <source>PBuC Build :</source>
+        <translation>PBuC-version :</translation>
+    </message>
+    <message>
+        <source>PEBB Type :</source>
+        <translation>PEBB-typ :</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>Fg</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Enhet</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Max</translation>
     </message>
 </context>
 <context>

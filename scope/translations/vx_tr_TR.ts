@@ -254,6 +254,16 @@ değer</translation>
         <source>Error</source>
         <translation>Hata</translation>
     </message>
+    <message>
+        <source>The comment could not be saved in %1:
+%2</source>
+        <translation>Açıklama %1 içine kaydedilemedi:
+%2</translation>
+    </message>
+    <message>
+        <source>No recording is loaded</source>
+        <translation>Yüklü kayıt yok</translation>
+    </message>
 </context>
 <context>
     <name>LoadparametersCore</name>
@@ -757,6 +767,49 @@ seçili grafiklerin gösterimini duraklatır</translation>
         <source>Completed</source>
         <translation>Tamamlandı</translation>
     </message>
+    <message>
+        <source>Open pebb or rec file</source>
+        <translation>pebb veya rec dosyası aç</translation>
+    </message>
+    <message>
+        <source>Open rec file</source>
+        <translation>rec dosyası aç</translation>
+    </message>
+</context>
+<context>
+    <name>PebbView</name>
+    <message>
+        <source>Pebb View</source>
+        <translation>PEBB görünümü</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Birim</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onayla</translation>
+    </message>
+    <message>
+        <source>Number Of PEBB&apos;s</source>
+        <translation>PEBB sayısı</translation>
+    </message>
+    <message>
+        <source>Parameter Name</source>
+        <translation>Parametre adı</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Renk seç</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -836,6 +889,43 @@ Değiştirmek istiyor musunuz?</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>TreeView</name>
+    <message>
+        <source>PEBB </source>
+        <translatorcomment>same</translatorcomment>
+        <translation>PEBB </translation>
+    </message>
+    <message>
+        <source>PBuC Build :</source>
+        <translation>PBuC sürümü :</translation>
+    </message>
+    <message>
+        <source>PEBB Type :</source>
+        <translation>PEBB türü :</translation>
+    </message>
+    <message>
+        <source>SC</source>
+        <translation>Rk</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Birim</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translatorcomment>same</translatorcomment>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks</translation>
     </message>
 </context>
 <context>
