@@ -370,6 +370,7 @@ void OscilloscopeWidget::PebbResize()
 
 void OscilloscopeWidget::vxOscResetLegends()
 {
+    vxOscClearFileView();
     for (int iface = 0; iface < 3; ++iface) {
         const TreeSide s = treeSide(iface);
         // A unit still listed leaves through the removal, which keeps every

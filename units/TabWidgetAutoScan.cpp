@@ -11,6 +11,7 @@
 #include "ControlBox.h"
 #include "ControlModule.h"
 #include "OscUnitDev.h"
+#include "OscilloscopeWidget.h"
 #include "Preferences.h"
 #include "ScanDialogs.h"
 #include "TabWidgetForm.h"
@@ -113,6 +114,7 @@ bool TabWidget::vxUIAutoScanValidation()
         // A unit whose worker would not end is still there: no scan over it.
         if (unitCount(RS232) + unitCount(RS485) + unitCount(TCPIP) > 0)
             return false;
+        moOscilloscope->vxOscResetLegends();
     }
     qDebug() << "vxUIAutoScanValidation";
     return true;
@@ -276,8 +278,12 @@ void TabWidget::adoptScannedUnits()
     }
     if (!adopted.isEmpty() && moPreferences->IsLoadOnAutoScan())
         loadAllScannedUnits();
-    if (adopted.isEmpty())
+    if (adopted.isEmpty()) {
         cleanallData(true);
+        // The page starts over only when no unit is left on its lists.
+        if (unitCount(RS232) + unitCount(RS485) + unitCount(TCPIP) == 0)
+            moOscilloscope->vxOscResetLegends();
+    }
 }
 
 void TabWidget::loadAllScannedUnits()

@@ -151,6 +151,7 @@ void TabWidget::setUserRole(int roleIndex)
     if (roleIndex != 0 && roleIndex != 1)
         return;
     pageSetUserLevel(roleIndex + 1);
+    moOscilloscope->vxOscResetPebb(roleIndex + 1);
 }
 
 bool TabWidget::isOscRecording() const

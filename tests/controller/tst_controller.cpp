@@ -15,6 +15,7 @@
 #include "CustomerData.h"
 #include "OscUnitDev.h"
 #include "OscilloscopeWidget.h"
+#include "PebbView.h"
 #include "QextSerialEnumerator.h"
 #include "AutoScanSettings.h"
 #include "Preferences.h"
@@ -124,6 +125,8 @@ class TstController : public QObject
 private slots:
     void constructionState();
     void collapseIsPerTab();
+    void roleChangeResetsThePebbViews_data();
+    void roleChangeResetsThePebbViews();
     void languageRelabelsLinkButton_data();
     void languageRelabelsLinkButton();
     void addAndTakeKeepEveryListAligned();
@@ -179,6 +182,34 @@ void TstController::collapseIsPerTab()
     QVERIFY(c->form()->collapsedStrip(4)->isHidden());
     for (int t : {0, 1, 3, 5})
         QVERIFY(!c->form()->unitPane(t)->isHidden());
+}
+
+void TstController::roleChangeResetsThePebbViews_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("Normal") << 0 << true;
+    QTest::newRow("Service") << 1 << true;
+    QTest::newRow("unknown role") << 2 << false;
+}
+
+void TstController::roleChangeResetsThePebbViews()
+{
+    QFETCH(int, role);
+    QFETCH(bool, reset);
+    Fixture f;
+    TabWidget *c = f.controller.get();
+    OscilloscopeWidget *page = c->moOscilloscope;
+    page->livePebbView->show();
+    page->pebbInterface = 0;
+    page->pebbUnitIndex = 0;
+    page->livePebbView->isConfirmed = true;
+    c->setUserRole(role);
+    QCOMPARE(page->livePebbView->isVisible(), !reset);
+    QCOMPARE(page->pebbUnitIndex, reset ? -1 : 0);
+    QCOMPARE(page->pebbInterface, reset ? -1 : 0);
+    QCOMPARE(page->livePebbView->isConfirmed, !reset);
+    page->livePebbView->close();
 }
 
 void TstController::languageRelabelsLinkButton_data()
