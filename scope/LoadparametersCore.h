@@ -54,6 +54,7 @@ public:
     static constexpr int Shift = 14;
     static constexpr int Block = 1 << Shift;
     static constexpr int SmallLimit = 2048;
+    static_assert(sizeof(T) * Block <= RecArena::Piece, "a block must fit one arena piece");
 
     RecChunks() = default;
     RecChunks(const RecChunks &other) { *this = other; }
