@@ -67,6 +67,8 @@ void TabWidget::connectWork()
     connect(this, &TabWidget::LTDriveActionTriggered, moParameters, &Parameters::vxUISlotExportBtnClicked,
             Qt::UniqueConnection);
     connect(moOscilloscope, &OscilloscopeWidget::vxUIGetPebbNum, this, &TabWidget::vxUISlotSetNumPebb);
+    connect(moOscilloscope, &OscilloscopeWidget::vxUISigRcrdStarted, moParameters,
+            &Parameters::vxUISlotDisableImpExpWid);
 
     moProgressBar = new ProgressBar(this);
     connect(this, &TabWidget::langTranslation, moProgressBar, &ProgressBar::onLangTranslation);

@@ -15,6 +15,7 @@
 #include "CustomerData.h"
 #include "OscUnitDev.h"
 #include "OscilloscopeWidget.h"
+#include "Parameters.h"
 #include "PebbView.h"
 #include "QextSerialEnumerator.h"
 #include "AutoScanSettings.h"
@@ -127,6 +128,7 @@ private slots:
     void collapseIsPerTab();
     void roleChangeResetsThePebbViews_data();
     void roleChangeResetsThePebbViews();
+    void recordingGreysTheDriveTransfers();
     void languageRelabelsLinkButton_data();
     void languageRelabelsLinkButton();
     void addAndTakeKeepEveryListAligned();
@@ -210,6 +212,30 @@ void TstController::roleChangeResetsThePebbViews()
     QCOMPARE(page->pebbInterface, reset ? -1 : 0);
     QCOMPARE(page->livePebbView->isConfirmed, !reset);
     page->livePebbView->close();
+}
+
+// The oscilloscope page's recording state reaches the parameter page: no
+// load from or to the drive while a recording samples the units.
+void TstController::recordingGreysTheDriveTransfers()
+{
+    Fixture f;
+    TabWidget *c = f.controller.get();
+    UnitInfo info = unitInfo(QStringLiteral("TCPIP"), 1, QString(), QStringLiteral("127.0.0.1"));
+    info[UnitInfoCsvPath] = sampleCsv();
+    info[UnitInfoInom] = QStringLiteral("9,5");
+    info[UnitInfoPnom] = QStringLiteral("4000");
+    std::unique_ptr<TreeModel> model(c->moParameters->vxUIGetCSVFile(info));
+    QVERIFY(model);
+    QVERIFY(c->moParameters->isImportEnabled());
+    QVERIFY(c->moParameters->isExportEnabled());
+
+    emit c->moOscilloscope->vxUISigRcrdStarted(true);
+    QVERIFY(!c->moParameters->isImportEnabled());
+    QVERIFY(!c->moParameters->isExportEnabled());
+    emit c->moOscilloscope->vxUISigRcrdStarted(false);
+    QVERIFY(c->moParameters->isImportEnabled());
+    QVERIFY(c->moParameters->isExportEnabled());
+    c->moParameters->clearTreeModel();
 }
 
 void TstController::languageRelabelsLinkButton_data()
