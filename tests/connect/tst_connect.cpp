@@ -45,9 +45,13 @@ private slots:
     void addRestoresSavedSignals();
 
 private:
+    // True when the add ended with the unit listed (a failed add under load
+    // must fail the test, not let it index past the lists).
     bool add(const QString &interface, const QString &where, int unitId, int tcpUnitId = 1)
     {
-        return requestAdd(interface, where, unitId, tcpUnitId);
+        const int iface = TabWidget::interfaceOf(ControllerTest::unitInfo(interface, 1, "", ""));
+        const int before = m_tab->unitCount(iface);
+        return requestAdd(interface, where, unitId, tcpUnitId) && m_tab->unitCount(iface) == before + 1;
     }
     void checkAligned(const UnitInfo &last);
     // First analog signal row of the unit at ref on the oscilloscope page.
@@ -165,7 +169,7 @@ void TstConnect::failedAdds()
     const int recordsBefore = logLines().filter(QStringLiteral("Link Information")).size();
     if (hideCsv)
         QVERIFY(m_data.hideCsvFiles(true));
-    const bool ended = add(interface, where, unitId);
+    const bool ended = requestAdd(interface, where, unitId);
     if (hideCsv)
         QVERIFY(m_data.hideCsvFiles(false));
     QVERIFY(ended);
