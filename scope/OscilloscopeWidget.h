@@ -738,9 +738,6 @@ public:
     int pebbNum = 0;
     // The switch was turned off in live mode: the next confirm rebuilds.
     bool pebbCleared = false;
-    // Curve of PEBB signal (pebb, row) of the loaded recording: time keys,
-    // relative keys, raw values; set by the recording loader.
-    std::function<void(int, int, QVector<double> &, QVector<double> &, QVector<double> &)> filePebbCurve;
 
     // Makes both PEBB views and wires them (a build step of the page).
     void vxOscCreatePebbViews();
@@ -757,11 +754,9 @@ public:
     // A unit joined or left: the PEBB view's unit choice follows, and the
     // PEBB unit, when it went, leaves the live view empty.
     void vxOscPebbUnitsChanged(bool pebbUnitWent);
-    // The loaded recording's PEBBs for the file view: trees, unit text, count,
-    // type and build texts. The recording loader calls it after a load.
-    void vxOscShowFilePebbs(const QList<QString> &pebbs, const QStringList &names,
-                            const QList<QList<QStringList>> &rows, const QString &unitText,
-                            const QStringList &types, const QStringList &builds);
+    // The loaded PEBB recording's unit, count, type and build texts in the
+    // file view, whose trees the read has built; after a successful load.
+    void vxOscShowFilePebbs();
     // Empties the file view (a loaded recording leaves the page).
     void vxOscClearFilePebbs();
 
@@ -779,6 +774,8 @@ public slots:
 private:
     void refillPebbUnits(int modeIndex);
     void updatePebbPrint();
+    // Graph number of the loaded recording's first analog graph.
+    int fileGraphBase();
     // True when the view that sent a PEBB signal is not the one of the side shown.
     bool pebbSignalFromOtherSide() const;
     // Curve of a PEBB signal from the side shown (a copy).

@@ -8,6 +8,7 @@
 #include "Loadparameters.h"
 #include "OscUnitDev.h"
 #include "OscUnitTreeFrame.h"
+#include "PebbView.h"
 #include "PlotAdapter.h"
 #include "SaveData.h"
 #include "SpinBoxDelegate.h"
@@ -95,6 +96,14 @@ void OscilloscopeWidget::connectLoader(Loadparameters *loader)
     using W = OscilloscopeWidget;
     connect(loader, &Loadparameters::vxOscSigSendDataToOsciView, this, &W::vxUISlotConstructFileTree,
             Qt::DirectConnection);
+    // The file PEBB view's trees are built inside the read, as the legend is.
+    connect(
+        loader, &Loadparameters::vxOscSigSendPEBBDataToOsciView, this,
+        [this](const QList<QString> &labels, const QStringList &names, const QList<QList<QStringList>> &rows) {
+            if (filePebbView)
+                filePebbView->vxUISlotConstructPEBBTree(labels, names, rows);
+        },
+        Qt::DirectConnection);
     connect(loader, &Loadparameters::langTranslationDoneOnFile, this, &W::vxOscUpdateOsciTreeviewOnFile);
     connect(this, &W::langTranslation, loader, &Loadparameters::onLangTranslation);
     if (mpLoadBtn)
@@ -119,6 +128,7 @@ void OscilloscopeWidget::takeDownFile()
         mpLoadparameters->vxOscClearData();
     if (mpFileLegendModel)
         mpFileLegendModel->removeRows(0, mpFileLegendModel->rowCount());
+    vxOscClearFilePebbs();
     if (fileLoaded || !yAxisSignalList.isEmpty()) {
         // The Y-Axis list named the file's signals.
         const QSignalBlocker block(ui->speedComboBox);
@@ -189,6 +199,8 @@ void OscilloscopeWidget::vxUISlotLoadBtnClicked()
     mpZoomSlider->setEnabled(true);
     zoomSelected = false;
     mpFileDetailsBtn->setEnabled(true);
+    if (loader->isPebbFile)
+        vxOscShowFilePebbs();
     dragStartKey = dragEndKey = 0.0;
     const int units = mpFileLegendModel->rowCount();
     unitStartIndexVec = QVector<int>(units, 0);
@@ -558,6 +570,11 @@ void OscilloscopeWidget::vxOscUpdateOsciTreeviewOnFile()
             mpFileLegendModel->setData(mpFileLegendModel->index(s, 2, unit), loader->RecordSignalText(u, s),
                                        Qt::EditRole);
     }
+    if (loader->isPebbFile && filePebbView) {
+        QStandardItemModel *names = filePebbView->parameterModel;
+        for (int i = 0; i < names->rowCount(); ++i)
+            names->setData(names->index(i, 0), loader->PEBBSignalText(0, i), Qt::EditRole);
+    }
     QComboBox *combo = ui->speedComboBox;
     {
         const QSignalBlocker block(combo);
@@ -650,7 +667,11 @@ bool OscilloscopeWidget::fileCursorText(bool digital, QCPGraph *graph, double x,
         const QStringList f = fileAnalogGraphList.value(index - liveAnalogGraphCount).split(QLatin1Char(':'));
         if (f.size() < 2)
             return false;
-        const double value = mpLoadparameters->ValueAt(f.at(0).toInt(), f.at(1).toInt(), x);
+        const bool pebb = f.at(0) == QLatin1String("PEBB");
+        if (pebb && f.size() < 3)
+            return false;
+        const double value = pebb ? mpLoadparameters->PEBBValueAt(f.at(1).toInt(), f.at(2).toInt(), x)
+                                  : mpLoadparameters->ValueAt(f.at(0).toInt(), f.at(1).toInt(), x);
         *text = graph->name() + QLatin1Char(':') + QString::number(value, 'g', 6);
         return true;
     }

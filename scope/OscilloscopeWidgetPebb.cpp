@@ -4,6 +4,7 @@
 
 #include "OscilloscopeWidget.h"
 
+#include "Loadparameters.h"
 #include "OscUnitDev.h"
 #include "PebbView.h"
 #include "PlotAdapter.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeView>
@@ -93,25 +95,37 @@ void OscilloscopeWidget::updatePebbPrint()
         fill(filePebbPrint, filePebbView.get());
 }
 
-void OscilloscopeWidget::vxOscShowFilePebbs(const QList<QString> &pebbs, const QStringList &names,
-                                            const QList<QList<QStringList>> &rows, const QString &unitText,
-                                            const QStringList &types, const QStringList &builds)
+void OscilloscopeWidget::vxOscShowFilePebbs()
 {
     PebbView *view = filePebbView.get();
-    view->vxUIClearTrees();
+    const Loadparameters *loader = mpLoadparameters;
+    if (!view || !loader)
+        return;
+    // The trees came with the read, one per PEBB line; labels go only to
+    // trees that exist.
+    const int count = loader->LoadedUnitCount();
+    const int trees = view->treeList.size();
+    if (count != trees)
+        qWarning() << "Loaded recording names" << count << "PEBBs, the file PEBB view holds" << trees << "trees";
     {
         const QSignalBlocker blocker(view->unitCombo);
         view->unitCombo->clear();
-        view->unitCombo->addItem(unitText);
+        view->unitCombo->addItem(loader->CurrentUnitName());
     }
-    view->vxUISlotConstructPEBBTree(pebbs, names, rows);
-    view->pebbCountLabel->setText(QString::number(view->treeList.size()));
+    view->pebbCountLabel->setText(QString::number(trees));
+    QStringList types, builds;
+    for (int i = 0; i < qMin(count, trees); ++i) {
+        types << loader->UnitHeaderField1(i);
+        builds << loader->UnitHeaderField2(i);
+    }
     view->vxOscUIUpdateVSD(types, builds);
     updatePebbPrint();
 }
 
 void OscilloscopeWidget::vxOscClearFilePebbs()
 {
+    if (!filePebbView)
+        return;
     filePebbView->vxUIClearTrees();
     const QSignalBlocker blocker(filePebbView->unitCombo);
     filePebbView->unitCombo->clear();

@@ -4,6 +4,7 @@
 
 #include "OscilloscopeWidget.h"
 
+#include "Loadparameters.h"
 #include "OscUnitDev.h"
 #include "PebbView.h"
 #include "PlotAdapter.h"
@@ -19,6 +20,13 @@ QString pebbKey(int pebb, int row)
 
 } // namespace
 
+int OscilloscopeWidget::fileGraphBase()
+{
+    // The recording's graphs follow every live graph, hidden or not.
+    recountLiveGraphs();
+    return liveAnalogGraphCount;
+}
+
 bool OscilloscopeWidget::pebbSignalFromOtherSide() const
 {
     // Each view speaks for its own side: the live view may still be open
@@ -32,8 +40,8 @@ void OscilloscopeWidget::pebbCurve(int pebb, int row, QVector<double> *timeKeys,
                                    QVector<double> *values) const
 {
     if (fileLoaded) {
-        if (filePebbCurve)
-            filePebbCurve(pebb, row, *timeKeys, *keys, *values);
+        if (mpLoadparameters)
+            mpLoadparameters->PEBBCurveData(pebb, row, timeKeys, keys, values);
     } else if (const OscUnitDev *device = vxOscPebbDevice()) {
         device->fillDisplayLists(pebb, row, timeKeys, keys, values);   // a copy under the device's lock
     }
@@ -148,7 +156,7 @@ void OscilloscopeWidget::vxUISlotPEBBSignalColorChanged(int pebb, int row, QColo
     const int k = keys.indexOf(key);
     if (k < 0)
         return;
-    const int graph = fileLoaded ? fileGraphOffset + k : k;
+    const int graph = fileLoaded ? fileGraphBase() + k : k;
     for (QCustomPlot *plot : {mpAnalogPlot, mpOverviewPlot})
         if (QCPGraph *g = VxPlot::graphAt(plot, graph))
             g->setPen(pen);
@@ -177,7 +185,7 @@ void OscilloscopeWidget::vxUISlotPEBBSignalRemoved(int pebb, int row)
         return;
     }
     const int k = fileAnalogGraphList.indexOf(key);
-    const int graph = fileGraphOffset + k;
+    const int graph = fileGraphBase() + k;
     if (k < 0 || mpAnalogPlot->graphCount() <= graph)
         return;
     for (QCustomPlot *plot : {mpAnalogPlot, mpOverviewPlot})
@@ -204,7 +212,7 @@ void OscilloscopeWidget::vxUISlotPebbMinMaxChange(int pebb, int row, int min, in
     ranges[k] = range;
     QVector<double> timeKeys, curveKeys, values;
     pebbCurve(pebb, row, &timeKeys, &curveKeys, &values);
-    setPebbGraphData(fileLoaded ? fileGraphOffset + k : k, curveKeys, values, min, max);
+    setPebbGraphData(fileLoaded ? fileGraphBase() + k : k, curveKeys, values, min, max);
     VxPlot::replot(mpAnalogPlot);
     VxPlot::replot(mpOverviewPlot);
 }

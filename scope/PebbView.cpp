@@ -328,6 +328,11 @@ void PebbView::vxUIslotIndexchanged()
 void PebbView::onLangTranslation(int language)
 {
     setTexts();
+    if (fileMode && modeCombo->count() == 1) {
+        // The file side's one entry is a text of ours; the interface names stay.
+        const QSignalBlocker blocker(modeCombo);
+        modeCombo->setItemText(0, tr("File"));
+    }
     emit langTranslation(language);
 }
 
