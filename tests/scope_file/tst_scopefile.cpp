@@ -16,6 +16,9 @@
 #include "VxDataPaths.h"
 #include "OscilloscopeForm.h"
 #include "OscUnitDev.h"
+#include "PebbView.h"
+#include "TreeView.h"
+#include "../scope_pebb/PebbRecordingFixture.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -147,8 +150,16 @@ private slots:
     void unitJoiningOrLeavingClearsTheFile();
     void printTableCarriesTheFileVersion();
     void liveRecordingLoadedBack();
+    void pebbRecordingFillsTheFileView();
+    void filePebbViewEmptied_data();
+    void filePebbViewEmptied();
+    void filePebbSignalsAfterLiveGraphs();
 
 private:
+    // The fixture's PEBB recording loaded with the "Pebb View" box ticked.
+    bool loadPebb();
+    // A click in column of row of the file PEBB view's tree pebb.
+    void clickPebb(int pebb, int row, int column = 1);
     bool loadFile(const QByteArray &content, const QString &name = "rec.rec");
     QModelIndex cell(int u, int s, int column = 2) const;
     void click(int u, int s, int column = 2) { page->vxUISlotFileViewClicked(cell(u, s, column)); }
@@ -200,6 +211,23 @@ bool TstScopeFile::loadFile(const QByteArray &content, const QString &name)
     prompt->enqueue(f.fileName());
     page->mpLoadBtn->click();
     return page->fileLoaded;
+}
+
+bool TstScopeFile::loadPebb()
+{
+    const QString path = PebbRecording::write(dir->path(), "rec.peb");
+    if (path.isEmpty())
+        return false;
+    page->mpPebbViewCheckBox->setChecked(true);
+    prompt->enqueue(path);
+    page->mpLoadBtn->click();
+    return page->fileLoaded && page->loadparameters()->isPebbFile;
+}
+
+void TstScopeFile::clickPebb(int pebb, int row, int column)
+{
+    TreeView *tree = page->filePebbView->treeList.at(pebb);
+    tree->vxUISlotPEBBViewClicked(tree->pebbModel->index(row, column));
 }
 
 QModelIndex TstScopeFile::cell(int u, int s, int column) const
@@ -716,6 +744,161 @@ void TstScopeFile::liveRecordingLoadedBack()
                 QCOMPARE(drawnAt(g, loader->data().recordElapsed(0, i)) == high, codes.at(i) != 0);
         }
     }
+}
+
+void TstScopeFile::pebbRecordingFillsTheFileView()
+{
+    using namespace PebbRecording;
+    QVERIFY(loadPebb());
+    PebbView *view = page->filePebbView.get();
+    const Loadparameters *loader = page->loadparameters();
+    QCOMPARE(view->treeList.size(), kPebbs);
+    QCOMPARE(view->pebbCountLabel->text(), QString("2"));
+    QCOMPARE(view->modeCombo->count(), 1);
+    QCOMPARE(view->modeCombo->currentText(), QString("File"));
+    QCOMPARE(view->unitCombo->count(), 1);
+    QCOMPARE(view->unitCombo->currentText(), QString("Drive P"));
+    QVERIFY(!view->modeCombo->isEnabled() && !view->unitCombo->isEnabled());
+    QStringList names;
+    for (int r = 0; r < view->parameterModel->rowCount(); ++r)
+        names << view->parameterModel->index(r, 0).data().toString();
+    QCOMPARE(names, QStringList({"Current", "Volt", "State"}));
+    for (int p = 0; p < kPebbs; ++p) {
+        const TreeView *tree = view->treeList.at(p);
+        QCOMPARE(tree->buildValueLabel->text(), QString("HCB0%1").arg(p + 1));
+        QCOMPARE(tree->typeValueLabel->text(), QString("Type%1").arg(QChar('A' + p)));
+        // The last sample's values, the units, and the recorded range.
+        const QStandardItemModel *m = tree->pebbModel;
+        QCOMPARE(m->rowCount(), 3);
+        QCOMPARE(m->index(0, 1).data().toString(), QString::number(current(p, kSamples - 1)));
+        QCOMPARE(m->index(1, 1).data().toString(), QString::number(volt(p, kSamples - 1)));
+        QCOMPARE(m->index(2, 1).data().toString(), QString("LH"));
+        QCOMPARE(m->index(0, 2).data().toString(), QString("A"));
+        QCOMPARE(m->index(1, 2).data().toString(), QString("V"));
+        for (int r = 0; r < 2; ++r) {
+            const QString range = loader->data().pebbRangeText(p, r);
+            QCOMPARE(m->index(r, 3).data().toString() + ":" + m->index(r, 4).data().toString(), range);
+        }
+    }
+    QCOMPARE(page->filePebbPrint.unitText, QString("Drive P"));
+    QCOMPARE(page->filePebbPrint.trees.size(), kPebbs);
+
+    // A language change relabels the names; the print row carries the new one.
+    emit page->langTranslation(3);
+    QCOMPARE(view->parameterModel->index(1, 0).data().toString(), QString("Volt DE"));
+    clickPebb(1, 1);
+    const QStringList rows = page->vxOscBuildPrintTable(1);
+    QCOMPARE(rows.size(), 1);
+    const QStringList f = rows.first().split(';');
+    QCOMPARE(f.mid(0, 5), QStringList({"PEBB For Unit On File", "PEBBUNITDrive P", "1", "Volt DE",
+                                       QString::number(volt(1, kSamples - 1))}));
+}
+
+void TstScopeFile::filePebbViewEmptied_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("trees");
+
+    QTest::newRow("clear") << "clear" << 0;
+    QTest::newRow("failed load") << "failed" << 0;
+    QTest::newRow("plain recording") << "plain" << 0;
+    QTest::newRow("reload") << "reload" << PebbRecording::kPebbs;
+}
+
+void TstScopeFile::filePebbViewEmptied()
+{
+    QFETCH(QString, action);
+    QFETCH(int, trees);
+    QVERIFY(loadPebb());
+    clickPebb(0, 0);
+    QCOMPARE(page->fileAnalogGraphList, QStringList{"PEBB:0:0"});
+    QCOMPARE(analog()->graphCount(), 1);
+
+    if (action == "clear")
+        page->vxOscClearFileView();
+    else if (action == "failed")
+        QVERIFY(!loadFile("5/21/2018\n1;S22;Drive A;2.05;missing.csv;\nTime ;Unit 1;A0;\n", "bad.peb"));
+    else if (action == "plain")
+        QVERIFY(loadFile(twoUnitFile(), "plain.rec"));
+    else
+        QVERIFY(loadPebb());
+
+    PebbView *view = page->filePebbView.get();
+    QCOMPARE(view->treeList.size(), trees);
+    QCOMPARE(view->parameterModel->rowCount(), trees ? 3 : 0);
+    QCOMPARE(view->pebbCountLabel->text(), trees ? QString::number(trees) : QString());
+    QCOMPARE(view->unitCombo->count(), trees ? 1 : 0);
+    QCOMPARE(view->selectionOf(0, 0), 0);
+    QCOMPARE(page->filePebbPrint.trees.size(), trees);
+    QVERIFY(page->fileAnalogGraphList.isEmpty());
+    QCOMPARE(analog()->graphCount(), 0);
+    QCOMPARE(page->mpOverviewPlot->graphCount(), 0);
+    QCOMPARE(page->loadparameters()->isPebbFile, trees > 0);
+}
+
+void TstScopeFile::filePebbSignalsAfterLiveGraphs()
+{
+    using namespace PebbRecording;
+    // A live unit with a selected signal: its graph stays first, hidden.
+    QStringList info = OscDevTest::unitInfo(dir->filePath("csv_file/a.csv"), "1", "TCPIP");
+    info[18] = "Live A";
+    OscUnitDev device(info, 0, 0);
+    QVERIFY(page->vxOscAddUnit(info, &device));
+    QStandardItemModel *tcp = page->mpTcpIpLegendModel;
+    page->vxUISlotTCPIPViewClicked(tcp->index(0, 2, tcp->index(0, 0)), false);
+    QCOMPARE(page->analogGraphList, QStringList{"TCPIP:0:0"});
+
+    QVERIFY(loadPebb());
+    QVERIFY(!analog()->graph(0)->visible());
+    click(0, 0);   // Speed: graph 1
+    clickPebb(1, 0);   // Current of PEBB 2: graph 2
+    QCOMPARE(page->fileAnalogGraphList, QStringList({"0:0", "PEBB:1:0"}));
+    QCOMPARE(analog()->graphCount(), 3);
+    QCPGraph *pebbGraph = analog()->graph(2);
+    QCOMPARE(pebbGraph->name(), QString("PEBB1:Current"));
+    QCOMPARE(pebbGraph->pen().color(), PebbView::rowColour(0));
+    const QString speedName = analog()->graph(1)->name();
+    const QColor speedColour = analog()->graph(1)->pen().color();
+    const auto expected = [](double min, double max) {
+        QVector<double> v;
+        for (int i = 0; i < kSamples; ++i)
+            v << current(1, i);
+        return OscilloscopeWidget::VxOscScaling(min, max, v);
+    };
+    const QStringList range = page->fileAnalogRangeList.at(1).split(':');
+    QCOMPARE(graphValues(pebbGraph), expected(range.at(0).toDouble(), range.at(1).toDouble()));
+    QCOMPARE(graphValues(page->mpOverviewPlot->graph(2)), graphValues(pebbGraph));
+
+    // Colour and range reach the PEBB graph, not the one before it.
+    prompt->enqueue(QColor(Qt::magenta));
+    clickPebb(1, 0, 0);
+    QCOMPARE(analog()->graph(2)->pen().color(), QColor(Qt::magenta));
+    QCOMPARE(page->mpOverviewPlot->graph(2)->pen().color(), QColor(Qt::magenta));
+    QCOMPARE(analog()->graph(1)->pen().color(), speedColour);
+    page->vxUISlotPebbMinMaxChange(1, 0, 0, 50);
+    QCOMPARE(page->fileAnalogRangeList, QStringList({page->fileAnalogRangeList.at(0), "0:50"}));
+    QCOMPARE(graphValues(analog()->graph(2)), expected(0, 50));
+
+    // The read-out over the PEBB graph gives the recorded value there.
+    page->resize(1200, 900);
+    page->show();
+    VxPlot::replotNow(analog());
+    const QPoint at(int(analog()->xAxis2->coordToPixel(8.0)),
+                    int(analog()->yAxis2->coordToPixel(OscilloscopeWidget::VxOscScaling1(0, 50, current(1, 8)))));
+    QMouseEvent move(QEvent::MouseMove, at, analog()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(analog(), &move);
+    QVERIFY(page->mpAnalogCursorText->visible());
+    QCOMPARE(page->mpAnalogCursorText->text(), QString("PEBB1:Current:%1").arg(current(1, 8)));
+
+    // Deselected, the PEBB graph goes and the others keep their places.
+    clickPebb(1, 0);
+    QCOMPARE(page->fileAnalogGraphList, QStringList{"0:0"});
+    QCOMPARE(analog()->graphCount(), 2);
+    QCOMPARE(analog()->graph(1)->name(), speedName);
+    QCOMPARE(page->analogGraphList, QStringList{"TCPIP:0:0"});
+
+    page->vxOscRemoveUnit(info, 0);
+    QVERIFY(!page->fileLoaded);
 }
 
 QTEST_MAIN(TstScopeFile)

@@ -1,8 +1,13 @@
 // The oscilloscope page's PEBB side with real devices on the bundled
 // description file with PEBBs: the confirm and its count, PEBB signals in
-// the plots, the switch, the resets, units leaving and the print's record.
+// the plots, the switch, the resets, units leaving and the print's record;
+// a PEBB recording loaded beside a live PEBB unit.
 
 #include "LogCapture.h"
+#include "Loadparameters.h"
+#include "PebbRecordingFixture.h"
+#include "VXButton.h"
+#include "VxDataPaths.h"
 #include "OscilloscopeForm.h"
 #include "PebbPage.h"
 #include "PlotAdapter.h"
@@ -11,6 +16,7 @@
 #include "VxClock.h"
 
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeView>
@@ -62,6 +68,7 @@ private slots:
     void recordStartWithoutConfirm();
     void lockedWhileRecording();
     void printRecord();
+    void loadedRecordingBesideTheLiveUnit();
 };
 
 void TstScopePebb::confirm_data()
@@ -570,6 +577,50 @@ void TstScopePebb::printRecord()
              qPrintable(rows.at(0)));
     p.page.vxOscResetPebb(1);
     QVERIFY(p.page.livePebbPrint.trees.isEmpty());
+}
+
+void TstScopePebb::loadedRecordingBesideTheLiveUnit()
+{
+    QTemporaryDir dir;
+    const QString path = PebbRecording::write(dir.path(), QStringLiteral("rec.peb"));
+    QVERIFY(!path.isEmpty());
+    VxDataPaths::setBaseDir(dir.path());
+    ScriptedPrompt prompt;
+    Page p;
+    OscUnitDev *unit = p.add(0);
+    p.setSwitch(true);
+    p.confirm(0, 0);
+    p.click(0, 1, 1);
+    QCOMPARE(p.page.analogGraphList, QStringList{"PEBB:0:1"});
+
+    prompt.enqueue(path);
+    p.page.mpLoadBtn->click();
+    QVERIFY(p.page.fileLoaded);
+    PebbView *file = p.page.filePebbView.get();
+    QCOMPARE(file->treeList.size(), PebbRecording::kPebbs);
+
+    // The same PEBB signal of the recording is a key of the file side: the
+    // live key, its device entry and the live view stay as they were.
+    TreeView *tree = file->treeList.at(0);
+    tree->vxUISlotPEBBViewClicked(tree->pebbModel->index(1, 1));
+    QCOMPARE(p.page.fileAnalogGraphList, QStringList{"PEBB:0:1"});
+    QCOMPARE(p.page.analogGraphList, QStringList{"PEBB:0:1"});
+    QCOMPARE(pebbKeysOf(unit), QStringList{"PEBB:0:1"});
+    QCOMPARE(p.page.mpAnalogPlot->graphCount(), 2);
+    QCOMPARE(p.page.mpAnalogPlot->graph(1)->dataCount(), PebbRecording::kSamples);
+    QVERIFY(!p.page.mpAnalogPlot->graph(0)->visible());
+    QCOMPARE(p.live()->selectionOf(0, 1), 1);
+    QCOMPARE(p.live()->treeList.size(), 3);
+
+    // Back to the live side: the recording's graph and view go, the live ones stay.
+    p.page.vxOscClearFileView();
+    QCOMPARE(p.page.mpAnalogPlot->graphCount(), 1);
+    QVERIFY(p.page.mpAnalogPlot->graph(0)->visible());
+    QVERIFY(file->treeList.isEmpty());
+    QCOMPARE(p.page.analogGraphList, QStringList{"PEBB:0:1"});
+    QCOMPARE(p.live()->selectionOf(0, 1), 1);
+    VERIFY_ALIGNED(p);
+    VxDataPaths::setBaseDir(QString());
 }
 
 QTEST_MAIN(TstScopePebb)
