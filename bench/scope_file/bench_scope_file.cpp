@@ -136,7 +136,7 @@ int main(int argc, char **argv)
     prompt.path = dir.filePath(QStringLiteral("bench.rec"));
     if (!writeRecording(prompt.path))
         return 1;
-    std::printf("file: %.1f MB, %d samples\n", QFileInfo(prompt.path).size() / 1048576.0, kSamples);
+    std::printf("file: %.1f MiB, %d samples\n", QFileInfo(prompt.path).size() / 1048576.0, kSamples);
 
     OscilloscopeWidget page(nullptr, nullptr);
     page.vxOscCreateGraphToolBox();
