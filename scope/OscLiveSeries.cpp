@@ -1,7 +1,6 @@
 // Decimated overview copy and raw tail of one live graph.
 #include "OscLiveSeries.h"
 
-#include <algorithm>
 #include <cmath>
 
 void OscOverviewDecimator::clear()
@@ -65,30 +64,31 @@ void OscOverviewDecimator::merge()
     m_buckets.resize(out);
 }
 
-void OscOverviewDecimator::appendPoints(const Bucket &b, const std::function<double(double)> &map,
+void OscOverviewDecimator::appendPoints(const Bucket &b, bool newest, const std::function<double(double)> &map,
                                         QVector<double> *keys, QVector<double> *values)
 {
-    struct Point
-    {
-        double key, value;
-    };
-    Point p[3] = {{b.minKey, b.minValue}, {b.maxKey, b.maxValue}, {b.lastKey, b.lastValue}};
-    std::sort(p, p + 3, [](const Point &x, const Point &y) { return x.key < y.key; });
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0 && p[i].key == p[i - 1].key)
-            continue;
-        keys->append(p[i].key);
-        values->append(map(p[i].value));
+    const bool minFirst = b.minKey <= b.maxKey;
+    const double k1 = minFirst ? b.minKey : b.maxKey, v1 = minFirst ? b.minValue : b.maxValue;
+    const double k2 = minFirst ? b.maxKey : b.minKey, v2 = minFirst ? b.maxValue : b.minValue;
+    keys->append(k1);
+    values->append(map(v1));
+    if (k2 != k1) {
+        keys->append(k2);
+        values->append(map(v2));
+    }
+    if (newest && b.lastKey > k2) {
+        keys->append(b.lastKey);
+        values->append(map(b.lastValue));
     }
 }
 
 void OscOverviewDecimator::allPoints(const std::function<double(double)> &map, QVector<double> *keys,
                                      QVector<double> *values) const
 {
-    keys->reserve(keys->size() + 3 * m_buckets.size());
-    values->reserve(values->size() + 3 * m_buckets.size());
-    for (const Bucket &b : m_buckets)
-        appendPoints(b, map, keys, values);
+    keys->reserve(keys->size() + 2 * m_buckets.size() + 1);
+    values->reserve(values->size() + 2 * m_buckets.size() + 1);
+    for (int i = 0; i < m_buckets.size(); ++i)
+        appendPoints(m_buckets.at(i), i == m_buckets.size() - 1, map, keys, values);
 }
 
 void OscTail::clear()

@@ -32,10 +32,16 @@ public:
     double width() const { return m_width; }
     int size() const { return m_buckets.size(); }
 
-    // The points of one bucket in key order (its minimum, maximum and last
-    // sample, each once), values passed through map.
-    static void appendPoints(const Bucket &b, const std::function<double(double)> &map, QVector<double> *keys,
-                             QVector<double> *values);
+    // The points of one bucket: its minimum and maximum in the order they
+    // occurred (one point when they are the same sample), and for the newest
+    // bucket its last sample as well, so that the record's right end is
+    // drawn. At most two points per closed bucket keep a graph's line under
+    // the plot's own per-pixel reduction, which would draw up to three
+    // strokes per pixel column. Values pass through map.
+    static void appendPoints(const Bucket &b, bool newest, const std::function<double(double)> &map,
+                             QVector<double> *keys, QVector<double> *values);
+    // Key of the last point appendPoints gives for a closed bucket.
+    static double closedEnd(const Bucket &b) { return qMax(b.minKey, b.maxKey); }
     void allPoints(const std::function<double(double)> &map, QVector<double> *keys, QVector<double> *values) const;
 
 private:

@@ -226,16 +226,14 @@ void OscilloscopeWidget::appendOverviewPoint(int g, OscOverviewDecimator::Change
         graph->setData(keys, values, true);
         return;
     }
-    if (change == OscOverviewDecimator::Extended) {
-        // The last bucket's points are drawn again.
-        if (d.size() >= 2) {
-            const OscOverviewDecimator::Bucket &previous = d.buckets().at(d.size() - 2);
-            graph->data()->removeAfter(qMax(previous.lastKey, qMax(previous.minKey, previous.maxKey)));
-        } else {
-            graph->data()->clear();
-        }
-    }
-    OscOverviewDecimator::appendPoints(d.buckets().last(), map, &keys, &values);
+    // The newest bucket is drawn again; the one before it, closed now or
+    // already, keeps only its minimum and maximum.
+    const int n = d.size();
+    if (n >= 2)
+        graph->data()->removeAfter(OscOverviewDecimator::closedEnd(d.buckets().at(n - 2)));
+    else
+        graph->data()->clear();
+    OscOverviewDecimator::appendPoints(d.buckets().last(), true, map, &keys, &values);
     graph->addData(keys, values, true);
 }
 

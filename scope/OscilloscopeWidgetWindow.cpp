@@ -38,7 +38,7 @@ void decimate(const QVector<double> &keys, const QVector<double> &values, int co
     qint64 current = -1;
     const auto flush = [&] {
         if (current >= 0)
-            OscOverviewDecimator::appendPoints(b, [](double v) { return v; }, outKeys, outValues);
+            OscOverviewDecimator::appendPoints(b, true, [](double v) { return v; }, outKeys, outValues);
     };
     for (int i = 0; i < n; ++i) {
         const qint64 column = qint64((keys.at(i) - keys.first()) / width);

@@ -3,7 +3,11 @@
 // work done between them. Prints, at record ages of 1, 5, 15, 30 and 60
 // minutes, the microseconds per message and the replots per second each plot
 // and all three together allow (from the median processor time of a replot),
-// beside a bare plot of 40 graphs of 2400 points measured at the same moment.
+// beside a bare plot of 40 graphs of 2400 points measured at the same moment,
+// and the overview as it was at one minute, measured in turns with the
+// overview of each age. With --explore it also measures, at each age, what
+// else the overview's replot costs (graphs hidden, antialiasing, polylines,
+// other bucket layouts and counts).
 
 #include "../../tests/oscdev/OscDevTestUtil.h"
 #include "OscUnitDev.h"
@@ -55,9 +59,10 @@ double replotRate(QCustomPlot *plot, int times = 15)
     return seconds > 0 ? 1.0 / seconds : 0.0;
 }
 
-double bareReference()
+double bareReference(bool fastLines = true)
 {
     QCustomPlot plot;
+    plot.setPlottingHint(QCP::phFastPolylines, fastLines);
     plot.resize(1400, 300);
     plot.show();
     for (int g = 0; g < 40; ++g) {
@@ -75,11 +80,174 @@ double bareReference()
     return replotRate(&plot);
 }
 
+// The value the benchmark feeds for signal s of unit u at key.
+double fedValue(int u, int s, double key)
+{
+    return double(int(50 + 45 * std::sin(key * (0.1 + 0.05 * s) + u)));
+}
+
+// What the overview plot draws: its graphs' data, key axes and drawing flags.
+struct OverviewState
+{
+    const char *name = "";
+    std::vector<QSharedPointer<QCPGraphDataContainer>> data;
+    QCPRange x, x2;
+    bool graphsShown = true, antialiased = false, fastLines = true;
+};
+
+OverviewState capture(QCustomPlot *plot, const char *name)
+{
+    OverviewState st;
+    st.name = name;
+    for (int g = 0; g < plot->graphCount(); ++g)
+        st.data.push_back(QSharedPointer<QCPGraphDataContainer>::create(*plot->graph(g)->data()));
+    st.x = plot->xAxis->range();
+    st.x2 = plot->xAxis2->range();
+    st.antialiased = !plot->notAntialiasedElements().testFlag(QCP::aePlottables);
+    st.fastLines = plot->plottingHints().testFlag(QCP::phFastPolylines);
+    return st;
+}
+
+void apply(QCustomPlot *plot, const OverviewState &st)
+{
+    for (int g = 0; g < plot->graphCount() && g < int(st.data.size()); ++g) {
+        plot->graph(g)->setData(st.data[size_t(g)]);
+        plot->graph(g)->setVisible(st.graphsShown);
+    }
+    plot->xAxis->setRange(st.x);
+    plot->xAxis2->setRange(st.x2);
+    plot->setNotAntialiasedElements(st.antialiased ? QCP::aeNone : QCP::aePlottables);
+    plot->setPlottingHint(QCP::phFastPolylines, st.fastLines);
+}
+
+// Replots per second of each state, measured in turns so that every state
+// sees the same load: the median processor time of its replots.
+std::vector<double> interleavedRates(QCustomPlot *plot, const std::vector<OverviewState> &states, int times = 15)
+{
+    std::vector<std::vector<double>> spent(states.size());
+    for (int round = -1; round < times; ++round) {
+        for (size_t i = 0; i < states.size(); ++i) {
+            apply(plot, states[i]);
+            VxPlot::replotNow(plot);   // the first replot after a change is not counted
+            const double before = threadSeconds();
+            VxPlot::replotNow(plot);
+            if (round >= 0)
+                spent[i].push_back(threadSeconds() - before);
+        }
+    }
+    std::vector<double> rates;
+    for (std::vector<double> &v : spent) {
+        std::sort(v.begin(), v.end());
+        const double seconds = v[v.size() / 2];
+        rates.push_back(seconds > 0 ? 1.0 / seconds : 0.0);
+    }
+    apply(plot, states.front());
+    return rates;
+}
+
+// The overview's graphs rebuilt from the fed values of the first keyCount
+// keys: buckets buckets of equal width across the record, each drawn as its
+// minimum and maximum (in the order they occurred, or alternating from bucket
+// to bucket), with the record's last sample at the end; or, with three, as
+// the minimum, maximum and last sample of every bucket.
+enum class Layout { Occurred, Alternating, Three };
+OverviewState rebuilt(QCustomPlot *plot, const char *name, qint64 keyCount, int buckets, Layout layout)
+{
+    OverviewState st = capture(plot, name);
+    const double span = double(keyCount) * kInterval;
+    const double width = span / buckets;
+    for (int u = 0; u < kUnits; ++u) {
+        for (int s = 0; s < kSignals; ++s) {
+            QVector<double> keys, values;
+            OscOverviewDecimator::Bucket b;
+            qint64 current = -1;
+            const auto flush = [&](bool newest) {
+                if (current < 0)
+                    return;
+                // Alternating: the minimum first in even buckets, the maximum first in odd ones.
+                if (layout == Layout::Alternating && (current % 2 == 0) == (b.minKey > b.maxKey))
+                    std::swap(b.minKey, b.maxKey);
+                OscOverviewDecimator::appendPoints(b, newest || layout == Layout::Three,
+                                                   [](double v) { return v / 20.0; }, &keys, &values);
+            };
+            for (qint64 i = 0; i < keyCount; ++i) {
+                const double key = double(i) * kInterval;
+                const double v = fedValue(u, s, key);
+                const qint64 index = qMin(qint64(key / width), qint64(buckets - 1));
+                if (index != current) {
+                    flush(false);
+                    current = index;
+                    b.minKey = b.maxKey = b.lastKey = key;
+                    b.minValue = b.maxValue = b.lastValue = v;
+                    continue;
+                }
+                if (v < b.minValue) {
+                    b.minValue = v;
+                    b.minKey = key;
+                }
+                if (v > b.maxValue) {
+                    b.maxValue = v;
+                    b.maxKey = key;
+                }
+                b.lastKey = key;
+                b.lastValue = v;
+            }
+            flush(true);
+            st.data[size_t(u * kSignals + s)] = QSharedPointer<QCPGraphDataContainer>::create();
+            st.data[size_t(u * kSignals + s)]->set([&] {
+                QVector<QCPGraphData> points;
+                for (int i = 0; i < keys.size(); ++i)
+                    points.append(QCPGraphData(keys.at(i), values.at(i)));
+                return points;
+            }(), true);
+        }
+    }
+    return st;
+}
+
+// What else the overview's replot costs at this age: each variant beside the
+// overview as drawn and as drawn at one minute, measured in turns.
+void explore(QCustomPlot *plot, const OverviewState &oneMinute, qint64 keyCount, int age)
+{
+    const int columns = plot->axisRect()->width();
+    std::vector<OverviewState> states{capture(plot, "as drawn"), oneMinute};
+    OverviewState st = states.front();
+    st.name = "graphs hidden";
+    st.graphsShown = false;
+    states.push_back(st);
+    st = states.front();
+    st.name = "antialiased";
+    st.antialiased = true;
+    states.push_back(st);
+    st = states.front();
+    st.name = st.fastLines ? "polylines" : "fast lines";
+    st.fastLines = !st.fastLines;
+    states.push_back(st);
+    st = oneMinute;
+    st.name = st.fastLines ? "at 1 min, polylines" : "at 1 min, fast lines";
+    st.fastLines = !st.fastLines;
+    states.push_back(st);
+    states.push_back(rebuilt(plot, "3 points/bucket", keyCount, 704, Layout::Three));
+    states.push_back(rebuilt(plot, "704 buckets, occurred", keyCount, 704, Layout::Occurred));
+    states.push_back(rebuilt(plot, "704 buckets, alternating", keyCount, 704, Layout::Alternating));
+    states.push_back(rebuilt(plot, "352 buckets, occurred", keyCount, 352, Layout::Occurred));
+    states.push_back(rebuilt(plot, "1 bucket/column, occurred", keyCount, columns, Layout::Occurred));
+    states.push_back(rebuilt(plot, "1 bucket/column, alternating", keyCount, columns, Layout::Alternating));
+    const std::vector<double> rates = interleavedRates(plot, states);
+    std::printf("  age %d min, axis rectangle %d columns: replots/s and share of the one-minute overview\n", age,
+                columns);
+    for (size_t i = 0; i < states.size(); ++i)
+        std::printf("    %-30s %8.1f %6.0f %%\n", states[i].name, rates[i], 100.0 * rates[i] / rates[1]);
+    std::printf("    bare plot: fast lines %.1f/s, polylines %.1f/s\n", bareReference(true), bareReference(false));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const bool exploring = app.arguments().contains(QStringLiteral("--explore"));
     std::atomic<qint64> mono{1000000};
     VxClock::setMonotonicSource([&mono] { return qint64(mono.load()); });
 
@@ -128,8 +296,10 @@ int main(int argc, char **argv)
     page->recordStartMs = VxClock::monotonicMs();
     page->lastOverviewReplotMs = page->recordStartMs;
 
-    std::printf("%8s %12s %10s %10s %10s %12s %10s %14s\n", "age min", "us/message", "analog/s", "digital/s",
-                "overview/s", "all three/s", "bare/s", "overview aa/s");
+    QCoreApplication::processEvents();
+    std::printf("overview plot %d x %d pixels\n", page->mpOverviewPlot->width(), page->mpOverviewPlot->height());
+    std::printf("%8s %12s %10s %10s %10s %12s %10s %10s %6s %8s\n", "age min", "us/message", "analog/s", "digital/s",
+                "overview/s", "all three/s", "bare/s", "ov 1 min/s", "ratio", "buckets");
 
     const int checkpoints[] = {1, 5, 15, 30, 60};
     int next = 0;
@@ -137,6 +307,7 @@ int main(int argc, char **argv)
     const qint64 totalRounds = 60 * roundsPerMinute;
     OscSampleMessage m;
     m.valueTexts.reserve(kSignals);
+    OverviewState oneMinute;
     QElapsedTimer window;
     window.start();
     qint64 windowMessages = 0;
@@ -151,7 +322,7 @@ int main(int argc, char **argv)
             m.firstXaxis2Key = 0.0;
             m.valueTexts.clear();
             for (int s = 0; s < kSignals; ++s)
-                m.valueTexts << QString::number(int(50 + 45 * std::sin(key2 * (0.1 + 0.05 * s) + u)));
+                m.valueTexts << QString::number(fedValue(u, s, key2));
             page->vxOscSendSelectedlistForDisplay(m);
             ++windowMessages;
         }
@@ -160,16 +331,19 @@ int main(int argc, char **argv)
             const double usPerMessage = double(window.nsecsElapsed()) / 1000.0 / double(windowMessages);
             const double a = replotRate(page->mpAnalogPlot);
             const double d = replotRate(page->mpDigitalPlot);
-            const double o = replotRate(page->mpOverviewPlot);
-            // The same overview drawn with antialiased graphs, as it was drawn before.
-            const QCP::AntialiasedElements plain = page->mpOverviewPlot->notAntialiasedElements();
-            page->mpOverviewPlot->setNotAntialiasedElements(QCP::aeNone);
-            const double oSmooth = replotRate(page->mpOverviewPlot);
-            page->mpOverviewPlot->setNotAntialiasedElements(plain);
-            const double all = 1.0 / (1.0 / a + 1.0 / d + 1.0 / o);
+            // The overview beside its own state at one minute, measured in
+            // turns: their ratio does not depend on the machine's load.
+            if (next == 0)
+                oneMinute = capture(page->mpOverviewPlot, "as drawn at 1 min");
+            const std::vector<double> o = interleavedRates(
+                page->mpOverviewPlot, {capture(page->mpOverviewPlot, "as drawn"), oneMinute});
+            const double all = 1.0 / (1.0 / a + 1.0 / d + 1.0 / o[0]);
             // The bare plot beside each figure: the machine's load changes in an hour.
-            std::printf("%8d %12.1f %10.1f %10.1f %10.1f %12.1f %10.1f %14.1f\n", checkpoints[next], usPerMessage, a, d, o,
-                        all, bareReference(), oSmooth);
+            std::printf("%8d %12.1f %10.1f %10.1f %10.1f %12.1f %10.1f %10.1f %5.0f%% %8d\n", checkpoints[next],
+                        usPerMessage, a, d, o[0], all, bareReference(), o[1], 100.0 * o[0] / o[1],
+                        page->analogSeries.at(0).overview.size());
+            if (exploring)
+                explore(page->mpOverviewPlot, oneMinute, round, checkpoints[next]);
             std::fflush(stdout);
             ++next;
             window.restart();

@@ -50,6 +50,14 @@ QVector<double> graphValues(QCPGraph *g)
     return v;
 }
 
+QVector<double> graphKeys(QCPGraph *g)
+{
+    QVector<double> k;
+    for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it)
+        k << it->key;
+    return k;
+}
+
 } // namespace
 
 class TstScopeRecord : public QObject
@@ -66,6 +74,8 @@ private slots:
     void wordBit();
     void liveAnalogAndLegend();
     void analogBoundAndOverviewCopy();
+    void overviewBucketPoints_data();
+    void overviewBucketPoints();
     void liveLanes();
     void messageOfRemovedUnitIsDropped();
     void messageOfEarlierRecordingIsDropped();
@@ -246,14 +256,64 @@ void TstScopeRecord::analogBoundAndOverviewCopy()
     // The overview keeps the whole record in a few thousand points: its
     // extremes and both ends are those of the record.
     QCPGraph *overview = page.mpOverviewPlot->graph(0);
-    QVERIFY(overview->dataCount() <= 3 * OscOverviewDecimator::MaxBuckets);
+    QVERIFY(overview->dataCount() <= 2 * OscOverviewDecimator::MaxBuckets + 1);
     QVERIFY(overview->dataCount() > 1000);
+    // Kept up point by point, it is what the decimated copy gives as a whole.
+    QVector<double> keys, drawn;
+    page.analogSeries.at(0).overview.allPoints(
+        [](double v) { return OscilloscopeWidget::VxOscScaling1(0, 100, v); }, &keys, &drawn);
+    QCOMPARE(graphKeys(overview), keys);
+    QCOMPARE(graphValues(overview), drawn);
     QCOMPARE(overview->data()->constBegin()->key, 0.0);
     QCOMPARE((overview->data()->constEnd() - 1)->key, rig.unit->dev->xaxis2Key(rounds - 1));
     bool foundRange = true;
     const QCPRange values = overview->data()->valueRange(foundRange);
     QCOMPARE(values.lower, 0.0);
     QCOMPARE(values.upper, 5.0);
+}
+
+void TstScopeRecord::overviewBucketPoints_data()
+{
+    // Values fed at keys 0, 1, 2, ...; buckets of width 0.01 s until they merge,
+    // so keys 0.001 apart share the first bucket.
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QVector<double>>("openKeys");     // drawn while the bucket is the newest
+    QTest::addColumn<QVector<double>>("closedKeys");   // drawn once a newer bucket follows
+    QTest::newRow("one sample") << QVector<double>{3} << QVector<double>{0} << QVector<double>{0};
+    QTest::newRow("minimum first") << QVector<double>{1, 5, 3} << QVector<double>{0, 1, 2} << QVector<double>{0, 1};
+    QTest::newRow("maximum first") << QVector<double>{5, 4, 1, 2} << QVector<double>{0, 2, 3}
+                                   << QVector<double>{0, 2};
+    QTest::newRow("last is the maximum") << QVector<double>{2, 1, 4} << QVector<double>{1, 2} << QVector<double>{1, 2};
+    QTest::newRow("flat") << QVector<double>{2, 2, 2} << QVector<double>{0, 2} << QVector<double>{0};
+}
+
+void TstScopeRecord::overviewBucketPoints()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(QVector<double>, openKeys);
+    QFETCH(QVector<double>, closedKeys);
+    OscOverviewDecimator d;
+    for (int i = 0; i < values.size(); ++i)
+        d.add(i * 0.001, values.at(i));
+    const auto scaled = [](QVector<double> keys) {
+        for (double &k : keys)
+            k *= 0.001;
+        return keys;
+    };
+    const auto identity = [](double v) { return v; };
+    QVector<double> keys, drawn;
+    d.allPoints(identity, &keys, &drawn);
+    QCOMPARE(keys, scaled(openKeys));
+    for (int i = 0; i < keys.size(); ++i)
+        QCOMPARE(drawn.at(i), values.at(qRound(keys.at(i) / 0.001)));
+
+    // A newer bucket closes it: its minimum and maximum in order, then the newest sample.
+    QCOMPARE(d.add(0.05, 9.0), OscOverviewDecimator::Appended);
+    keys.clear();
+    drawn.clear();
+    d.allPoints(identity, &keys, &drawn);
+    QCOMPARE(keys, scaled(closedKeys) << 0.05);
+    QCOMPARE(drawn.last(), 9.0);
 }
 
 void TstScopeRecord::liveLanes()
