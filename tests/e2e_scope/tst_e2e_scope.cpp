@@ -25,6 +25,7 @@ private slots:
     void workingFileHoldsEveryRow();
     void cancelledSaveKeepsTheRecording();
     void favouriteSetAppliedWhileRecording();
+    void pausedRecordingOfHalfAMinute();
     void removeUnitAndRecordAgain();
 
 private:
@@ -34,6 +35,9 @@ private:
     void verifyGraphEnd(Session &s, const QString &key, int simUnit, int row);
     // Every sample of page unit u is one row of the file, in order, holding the simulator's values.
     void verifyRows(const RecordRows &file, Session &s, int unit, int simUnit);
+    // Every analog graph holds its unit's samples 0 .. last, none missing, each at the
+    // simulator's value; the overview's twin ends at the same sample.
+    void verifyAnalogGraphs(Session &s, const QVector<int> &last);
 
     Rig m_rig;
     std::unique_ptr<Session> m_session;
@@ -90,6 +94,33 @@ void TstE2eScope::verifyRows(const RecordRows &file, Session &s, int unit, int s
                 continue;
             QCOMPARE(r.value(2 + row), recordText(row, m_rig.words[simUnit].at(row)));
         }
+    }
+}
+
+void TstE2eScope::verifyAnalogGraphs(Session &s, const QVector<int> &last)
+{
+    const QStringList &keys = s.page->analogGraphList;
+    QVERIFY(!keys.isEmpty());
+    for (int g = 0; g < keys.size(); ++g) {
+        const QStringList f = keys.at(g).split(QLatin1Char(':'));
+        QCOMPARE(f.value(0), QStringLiteral("TCPIP"));
+        const int unit = f.value(1).toInt(), row = f.value(2).toInt();
+        OscUnitDev *dev = s.device(unit);
+        QVERIFY(dev);
+        const QStringList range = s.page->analogRangeList.at(g).split(QLatin1Char(':'));
+        const double y = bandPosition(range.at(0).toDouble(), range.at(1).toDouble(), m_rig.value(unit + 1, row));
+        QCPGraph *graph = s.page->mpAnalogPlot->graph(g);
+        const int n = graph->dataCount();
+        // The recordings here are shorter than the graphs' bound: every sample is drawn.
+        QCOMPARE(n, last.at(unit) + 1);
+        for (int i = 0; i < n; ++i) {
+            const QCPGraphData &p = *(graph->data()->constBegin() + i);
+            QCOMPARE(p.key, dev->xaxis2Key(i));
+            QVERIFY2(qAbs(p.value - y) < 1e-9, qPrintable(keys.at(g)));
+        }
+        QCPGraph *overview = s.page->mpOverviewPlot->graph(g);
+        QCOMPARE((overview->data()->constEnd() - 1)->key, dev->xaxis2Key(last.at(unit)));
+        QVERIFY(qAbs((overview->data()->constEnd() - 1)->value - y) < 1e-9);
     }
 }
 
@@ -255,6 +286,83 @@ void TstE2eScope::favouriteSetAppliedWhileRecording()
         verifyLegend(s, u, u + 1);
     QString why;
     QVERIFY2(s.page->vxOscTreesAligned(&why), qPrintable(why));
+}
+
+void TstE2eScope::pausedRecordingOfHalfAMinute()
+{
+    // Waits go by the units' own keys (seconds since the recording started),
+    // so the recording lasts its half minute however loaded the machine is.
+    constexpr int kBound = 90000;
+    Session &s = *m_session;
+    s.setInterval(50);
+    const auto newestKey = [&s](int unit) {
+        OscUnitDev *d = s.device(unit);
+        return d && d->sampleCount() > 0 ? d->xaxis2Key(d->sampleCount() - 1) : -1.0;
+    };
+    const auto allPast = [&](double key) {
+        for (int u = 0; u < kUnits; ++u)
+            if (newestKey(u) < key)
+                return false;
+        return true;
+    };
+    s.page->vxUISlotRcrdBtnClicked();
+    QVERIFY(!s.page->oscIdle);
+    QTRY_VERIFY_WITH_TIMEOUT(allPast(12.0), kBound);
+
+    s.page->vxUISlotPauseBtnClicked();
+    QVERIFY(s.page->isPaused);
+    QVector<int> atPause;
+    for (int u = 0; u < kUnits; ++u)
+        atPause << s.device(u)->sampleCount();
+    const int drawnAtPause = s.page->mpAnalogPlot->graph(0)->dataCount();
+    // While paused, the samples of every unit are handled but not drawn.
+    const auto handledPast = [&](double key) {
+        for (const OscLiveSeries &series : qAsConst(s.page->analogSeries))
+            if (series.tail.size() == 0 || series.tail.key(series.tail.size() - 1) < key)
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allPast(20.0) && handledPast(s.device(0)->xaxis2Key(atPause.at(0)) + 5.0), kBound);
+    QCOMPARE(s.page->mpAnalogPlot->graph(0)->dataCount(), drawnAtPause);
+
+    // Resume: every graph from its unit's samples up to the newest handled,
+    // those of the pause included.
+    s.page->vxUISlotPauseBtnClicked();
+    QVERIFY(!s.page->isPaused);
+    QVector<int> newest;
+    for (int u = 0; u < kUnits; ++u) {
+        const int g = s.page->analogGraphList.indexOf(QStringLiteral("TCPIP:%1:%2").arg(u).arg(kSpeedRow));
+        QVERIFY(g >= 0);
+        const double key = (s.page->mpAnalogPlot->graph(g)->data()->constEnd() - 1)->key;
+        int i = s.device(u)->sampleCount() - 1;
+        while (i > 0 && s.device(u)->xaxis2Key(i) > key)
+            --i;
+        QVERIFY(i > atPause.at(u));
+        newest << i;
+    }
+    verifyAnalogGraphs(s, newest);
+
+    // Past the automatic save at 30 s: the working file holds rows of every unit.
+    QTRY_VERIFY_WITH_TIMEOUT(allPast(32.0), kBound);
+    RecordRows saved;
+    QVERIFY(saved.read(OscilloscopeWidget::workingFilePath()));
+    for (int u = 1; u <= kUnits; ++u)
+        QVERIFY(!saved.rows[u].isEmpty());
+
+    s.stop(QMessageBox::No);
+    QVERIFY(s.page->oscIdle);
+    s.setInterval(20);
+    RecordRows file;
+    QVERIFY(file.read(OscilloscopeWidget::workingFilePath()));
+    QVector<int> last;
+    for (int u = 0; u < kUnits; ++u) {
+        verifyRows(file, s, u, u + 1);
+        verifyLegend(s, u, u + 1);
+        last << s.device(u)->sampleCount() - 1;
+    }
+    verifyAnalogGraphs(s, last);
+    QCPGraph *lane = s.page->mpDigitalPlot->graph(0);
+    QCOMPARE((lane->data()->constEnd() - 1)->key, s.device(0)->xaxis2Key(last.at(0)));
 }
 
 QTEST_MAIN(TstE2eScope)

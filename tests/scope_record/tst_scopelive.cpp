@@ -16,6 +16,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -153,26 +154,32 @@ void TstScopeLive::recordPauseResumeStop()
     OscilloscopeWidget &page = *m_page;
     ScriptedPrompt prompt;
 
+    // Waits go by samples, not time: under load the units sample slower.
+    constexpr int kBound = 60000;
     page.vxUISlotRcrdBtnClicked();
     QVERIFY(!page.oscIdle);
-    QTest::qWait(1500);
-    QVERIFY(page.messagesHandled > 100);
+    QTRY_VERIFY_WITH_TIMEOUT(page.messagesHandled > 100, kBound);
 
     page.vxUISlotPauseBtnClicked();
     const QVector<int> pointsAtPause{page.mpAnalogPlot->graph(0)->dataCount(), page.mpAnalogPlot->graph(1)->dataCount()};
     const double pauseKey = units[0]->dev->lastXaxis2Value();
-    QTest::qWait(800);
+    // Unit 0's messages of the next half second are handled while paused.
+    const auto newestHandled = [&page] {
+        const OscTail &tail = page.analogSeries.at(0).tail;
+        return tail.size() > 0 ? tail.key(tail.size() - 1) : -1.0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(newestHandled() > pauseKey + 0.5, kBound);
     QCOMPARE(page.mpAnalogPlot->graph(0)->dataCount(), pointsAtPause.at(0));
     QCOMPARE(page.mpAnalogPlot->graph(1)->dataCount(), pointsAtPause.at(1));
     page.vxUISlotPauseBtnClicked();
     QVERIFY(!page.isPaused);
-    // The pause's samples are drawn after the resume.
-    bool pauseDrawn = false;
-    const auto data = page.mpAnalogPlot->graph(0)->data();
-    for (auto it = data->constBegin(); it != data->constEnd(); ++it)
-        pauseDrawn = pauseDrawn || (it->key > pauseKey + 0.05 && it->key < pauseKey + 0.75);
-    QVERIFY(pauseDrawn);
-    QTest::qWait(700);
+    // The pause's samples are drawn after the resume, up to the newest handled.
+    QCOMPARE((page.mpAnalogPlot->graph(0)->data()->constEnd() - 1)->key, newestHandled());
+    QVERIFY(page.mpAnalogPlot->graph(0)->dataCount() > pointsAtPause.at(0));
+    for (auto &u : units) {
+        OscUnitDev *dev = u->dev.get();
+        QTRY_VERIFY_WITH_TIMEOUT(dev->sampleCount() > 100, kBound);
+    }
 
     prompt.enqueue(int(QMessageBox::No));
     page.vxUISlotRcrdBtnClicked();
@@ -185,7 +192,6 @@ void TstScopeLive::recordPauseResumeStop()
     for (int n = 0; n < 3; ++n) {
         OscUnitDev &dev = *units[n]->dev;
         const int samples = dev.sampleCount();
-        QVERIFY(samples > 100);
         // Legend values are the unit's latest values; the curve ends at its last sample.
         const QModelIndex unitRow = page.mpTcpIpLegendModel->index(n, 0);
         const QStringList latest = dev.latestValueTexts();
@@ -203,9 +209,14 @@ void TstScopeLive::recordPauseResumeStop()
     QCOMPARE((lane->constEnd() - 1)->key, units[0]->dev->xaxis2Key(units[0]->dev->sampleCount() - 1));
 
     // A quick stop and start: the new recording starts on empty plots.
+    QVector<int> firstRecording;
+    for (auto &u : units)
+        firstRecording << u->dev->sampleCount();
     page.vxUISlotRcrdBtnClicked();
     QVERIFY(!page.oscIdle);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(units.begin(), units.end(),
+                                         [](const std::unique_ptr<LiveUnit> &u) { return u->dev->sampleCount() >= 3; }),
+                             kBound);
     prompt.enqueue(int(QMessageBox::No));
     page.vxUISlotRcrdBtnClicked();
     QVERIFY(page.oscIdle);
@@ -213,7 +224,7 @@ void TstScopeLive::recordPauseResumeStop()
     for (int n = 0; n < 3; ++n) {
         OscUnitDev &dev = *units[n]->dev;
         QCPGraph *graph = page.mpAnalogPlot->graph(n);
-        QVERIFY(dev.sampleCount() < 40);
+        QVERIFY(dev.sampleCount() < firstRecording.at(n));
         QVERIFY(graph->dataCount() <= dev.sampleCount());
         QCOMPARE(graph->data()->constBegin()->key, dev.xaxis2Key(0));
         QCOMPARE((graph->data()->constEnd() - 1)->key, dev.xaxis2Key(dev.sampleCount() - 1));
