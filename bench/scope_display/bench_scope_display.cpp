@@ -92,7 +92,68 @@ struct OverviewState
     const char *name = "";
     std::vector<QSharedPointer<QCPGraphDataContainer>> data;
     QCPRange x, x2;
-    bool graphsShown = true, antialiased = false, fastLines = true;
+    bool graphsShown = true, antialiased = false, fastLines = true, spans = false;
+};
+
+// Trial renderer: every visible graph of the plot's "main" layer as vertical
+// pixel spans per column, written into one image drawn in a single call.
+class SpanRenderer : public QCPLayerable
+{
+public:
+    explicit SpanRenderer(QCustomPlot *plot, const QString &layer) : QCPLayerable(plot, layer) {}
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter *) const override {}
+    void draw(QCPPainter *painter) override
+    {
+        const QRect r = mParentPlot->axisRect()->rect();
+        if (m_image.size() != r.size())
+            m_image = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(0);
+        uchar *bits = m_image.bits();
+        const int stride = m_image.bytesPerLine(), w = r.width(), h = r.height();
+        for (int g = 0; g < mParentPlot->graphCount(); ++g) {
+            QCPGraph *graph = mParentPlot->graph(g);
+            if (!graph->visible() || graph->data()->isEmpty())
+                continue;
+            const QRgb colour = graph->pen().color().rgba();
+            const auto span = [&](int x, double ya, double yb) {
+                if (x < 0 || x >= w)
+                    return;
+                int y0 = int(std::floor(qMin(ya, yb))), y1 = int(std::floor(qMax(ya, yb)));
+                y0 = qMax(y0, 0);
+                y1 = qMin(y1, h - 1);
+                for (int y = y0; y <= y1; ++y)
+                    reinterpret_cast<QRgb *>(bits + y * stride)[x] = colour;
+            };
+            QCPAxis *kx = graph->keyAxis(), *vy = graph->valueAxis();
+            bool first = true;
+            double px = 0, py = 0;
+            for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
+                const double x = kx->coordToPixel(it->key) - r.left(), y = vy->coordToPixel(it->value) - r.top();
+                if (first) {
+                    span(int(x), y, y);
+                    first = false;
+                } else if (int(x) == int(px)) {
+                    span(int(x), py, y);
+                } else {
+                    // The segment column by column, each column the part of it that lies there.
+                    const int a = int(px), b = int(x);
+                    const double slope = (y - py) / (x - px);
+                    for (int c = a; c <= b; ++c) {
+                        const double left = qMax(px, double(c)), right = qMin(x, double(c + 1));
+                        span(c, py + slope * (left - px), py + slope * (right - px));
+                    }
+                }
+                px = x;
+                py = y;
+            }
+        }
+        painter->drawImage(r.topLeft(), m_image);
+    }
+
+private:
+    QImage m_image;
 };
 
 OverviewState capture(QCustomPlot *plot, const char *name)
@@ -118,6 +179,10 @@ void apply(QCustomPlot *plot, const OverviewState &st)
     plot->xAxis2->setRange(st.x2);
     plot->setNotAntialiasedElements(st.antialiased ? QCP::aeNone : QCP::aePlottables);
     plot->setPlottingHint(QCP::phFastPolylines, st.fastLines);
+    if (QCPLayer *spans = plot->layer(QStringLiteral("spans"))) {
+        spans->setVisible(st.spans);
+        plot->layer(QStringLiteral("main"))->setVisible(!st.spans);
+    }
 }
 
 // Replots per second of each state, measured in turns so that every state
@@ -207,9 +272,13 @@ OverviewState rebuilt(QCustomPlot *plot, const char *name, qint64 keyCount, int 
 
 // What else the overview's replot costs at this age: each variant beside the
 // overview as drawn and as drawn at one minute, measured in turns.
-void explore(QCustomPlot *plot, const OverviewState &oneMinute, qint64 keyCount, int age)
+void explore(QCustomPlot *plot, const OverviewState &oneMinute, qint64 keyCount, int age, int buckets)
 {
     const int columns = plot->axisRect()->width();
+    if (!plot->layer(QStringLiteral("spans"))) {
+        plot->addLayer(QStringLiteral("spans"), plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+        new SpanRenderer(plot, QStringLiteral("spans"));
+    }
     std::vector<OverviewState> states{capture(plot, "as drawn"), oneMinute};
     OverviewState st = states.front();
     st.name = "graphs hidden";
@@ -227,10 +296,20 @@ void explore(QCustomPlot *plot, const OverviewState &oneMinute, qint64 keyCount,
     st.name = st.fastLines ? "at 1 min, polylines" : "at 1 min, fast lines";
     st.fastLines = !st.fastLines;
     states.push_back(st);
-    states.push_back(rebuilt(plot, "3 points/bucket", keyCount, 704, Layout::Three));
-    states.push_back(rebuilt(plot, "704 buckets, occurred", keyCount, 704, Layout::Occurred));
-    states.push_back(rebuilt(plot, "704 buckets, alternating", keyCount, 704, Layout::Alternating));
-    states.push_back(rebuilt(plot, "352 buckets, occurred", keyCount, 352, Layout::Occurred));
+    st = states.front();
+    st.name = "pixel spans in an image";
+    st.spans = true;
+    states.push_back(st);
+    st = oneMinute;
+    st.name = "at 1 min, pixel spans";
+    st.spans = true;
+    states.push_back(st);
+    st = rebuilt(plot, "3 points/bucket, fast lines", keyCount, buckets, Layout::Three);   // the former drawing
+    st.fastLines = true;
+    states.push_back(st);
+    states.push_back(rebuilt(plot, "buckets as drawn, occurred", keyCount, buckets, Layout::Occurred));
+    states.push_back(rebuilt(plot, "buckets as drawn, alternating", keyCount, buckets, Layout::Alternating));
+    states.push_back(rebuilt(plot, "half the buckets, occurred", keyCount, buckets / 2, Layout::Occurred));
     states.push_back(rebuilt(plot, "1 bucket/column, occurred", keyCount, columns, Layout::Occurred));
     states.push_back(rebuilt(plot, "1 bucket/column, alternating", keyCount, columns, Layout::Alternating));
     const std::vector<double> rates = interleavedRates(plot, states);
@@ -239,6 +318,34 @@ void explore(QCustomPlot *plot, const OverviewState &oneMinute, qint64 keyCount,
     for (size_t i = 0; i < states.size(); ++i)
         std::printf("    %-30s %8.1f %6.0f %%\n", states[i].name, rates[i], 100.0 * rates[i] / rates[1]);
     std::printf("    bare plot: fast lines %.1f/s, polylines %.1f/s\n", bareReference(true), bareReference(false));
+    // How far the trial renderer's picture is from the graphs' own.
+    const QRect area = plot->axisRect()->rect();
+    apply(plot, states[0]);
+    const QImage lines = plot->toPixmap().toImage().copy(area);
+    OverviewState asSpans = states[0];
+    asSpans.spans = true;
+    apply(plot, asSpans);
+    const QImage spans = plot->toPixmap().toImage().copy(area);
+    apply(plot, states[0]);
+    QHash<QRgb, int> colours;
+    for (int y = 0; y < lines.height(); ++y)
+        for (int x = 0; x < lines.width(); ++x)
+            ++colours[lines.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+        if (it.value() > colours.value(background))
+            background = it.key();
+    int drawn = 0, differ = 0;
+    for (int y = 0; y < lines.height(); ++y)
+        for (int x = 0; x < lines.width(); ++x) {
+            drawn += lines.pixel(x, y) != background;
+            differ += lines.pixel(x, y) != spans.pixel(x, y);
+        }
+    const QString shots = QDir::temp().filePath(QStringLiteral("overview-%1min-%2.png").arg(age));
+    lines.save(shots.arg(QStringLiteral("lines")));
+    spans.save(shots.arg(QStringLiteral("spans")));
+    std::printf("    pixel spans differ from the graphs' lines in %d of %d drawn pixels (%s)\n", differ, drawn,
+                qPrintable(shots));
     std::fflush(stdout);
 }
 
@@ -343,7 +450,7 @@ int main(int argc, char **argv)
                         usPerMessage, a, d, o[0], all, bareReference(), o[1], 100.0 * o[0] / o[1],
                         page->analogSeries.at(0).overview.size());
             if (exploring)
-                explore(page->mpOverviewPlot, oneMinute, round, checkpoints[next]);
+                explore(page->mpOverviewPlot, oneMinute, round, checkpoints[next], page->analogSeries.at(0).overview.size());
             std::fflush(stdout);
             ++next;
             window.restart();
