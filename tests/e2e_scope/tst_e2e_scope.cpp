@@ -294,6 +294,13 @@ void TstE2eScope::pausedRecordingOfHalfAMinute()
     // so the recording lasts its half minute however loaded the machine is.
     constexpr int kBound = 90000;
     Session &s = *m_session;
+    // Each unit's speed and unit 0's lanes, unless an earlier test selected them.
+    for (int u = 0; u < kUnits; ++u)
+        if (!s.page->analogGraphList.contains(QStringLiteral("TCPIP:%1:%2").arg(u).arg(kSpeedRow)))
+            s.page->vxUISlotTCPIPViewClicked(s.cell(u, kSpeedRow, 2));
+    if (s.page->digitalGraphList.isEmpty())
+        s.page->vxUISlotTCPIPViewClicked(s.cell(0, kLaneRows[0], 2));
+    QVERIFY(s.page->mpDigitalPlot->graphCount() > 0);
     s.setInterval(50);
     const auto newestKey = [&s](int unit) {
         OscUnitDev *d = s.device(unit);
