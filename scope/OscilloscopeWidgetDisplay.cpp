@@ -20,6 +20,17 @@ namespace {
 
 const char *const kInterfaces[3] = {"RS232", "RS485", "TCPIP"};
 
+// Overview graph g of a live signal: it draws the decimated copy (at most two
+// points per bucket), so QCustomPlot's own per-pixel reduction is off; on a
+// narrow plot it would add points (up to four per pixel column).
+QCPGraph *liveOverviewGraph(QCustomPlot *plot, int g)
+{
+    QCPGraph *graph = VxPlot::graphAt(plot, g);
+    if (graph)
+        graph->setAdaptiveSampling(false);
+    return graph;
+}
+
 // Drops the graph's oldest points so that at most the newest keep remain.
 void keepNewest(QCPGraph *graph, int keep)
 {
@@ -204,7 +215,7 @@ void OscilloscopeWidget::redrawAnalogGraph(int g, double min, double max)
         graph->data()->clear();
         graph->setData(keys, values, true);
     }
-    if (QCPGraph *graph = VxPlot::graphAt(mpOverviewPlot, g)) {
+    if (QCPGraph *graph = liveOverviewGraph(mpOverviewPlot, g)) {
         QVector<double> keys, values;
         s.overview.allPoints([&](double v) { return VxOscScaling1(min, max, v); }, &keys, &values);
         graph->data()->clear();
@@ -214,7 +225,7 @@ void OscilloscopeWidget::redrawAnalogGraph(int g, double min, double max)
 
 void OscilloscopeWidget::appendOverviewPoint(int g, OscOverviewDecimator::Change change, double min, double max)
 {
-    QCPGraph *graph = VxPlot::graphAt(mpOverviewPlot, g);
+    QCPGraph *graph = liveOverviewGraph(mpOverviewPlot, g);
     if (!graph)
         return;
     const OscOverviewDecimator &d = analogSeries.at(g).overview;

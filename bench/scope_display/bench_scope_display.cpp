@@ -92,7 +92,7 @@ struct OverviewState
     const char *name = "";
     std::vector<QSharedPointer<QCPGraphDataContainer>> data;
     QCPRange x, x2;
-    bool graphsShown = true, antialiased = false, fastLines = true, spans = false;
+    bool graphsShown = true, antialiased = false, fastLines = true, spans = false, adaptive = true;
 };
 
 // Trial renderer: every visible graph of the plot's "main" layer as vertical
@@ -166,6 +166,7 @@ OverviewState capture(QCustomPlot *plot, const char *name)
     st.x2 = plot->xAxis2->range();
     st.antialiased = !plot->notAntialiasedElements().testFlag(QCP::aePlottables);
     st.fastLines = plot->plottingHints().testFlag(QCP::phFastPolylines);
+    st.adaptive = plot->graphCount() == 0 || plot->graph(0)->adaptiveSampling();
     return st;
 }
 
@@ -179,6 +180,8 @@ void apply(QCustomPlot *plot, const OverviewState &st)
     plot->xAxis2->setRange(st.x2);
     plot->setNotAntialiasedElements(st.antialiased ? QCP::aeNone : QCP::aePlottables);
     plot->setPlottingHint(QCP::phFastPolylines, st.fastLines);
+    for (int g = 0; g < plot->graphCount(); ++g)
+        plot->graph(g)->setAdaptiveSampling(st.adaptive);
     if (QCPLayer *spans = plot->layer(QStringLiteral("spans"))) {
         spans->setVisible(st.spans);
         plot->layer(QStringLiteral("main"))->setVisible(!st.spans);
@@ -449,8 +452,23 @@ int main(int argc, char **argv)
             std::printf("%8d %12.1f %10.1f %10.1f %10.1f %12.1f %10.1f %10.1f %5.0f%% %8d\n", checkpoints[next],
                         usPerMessage, a, d, o[0], all, bareReference(), o[1], 100.0 * o[0] / o[1],
                         page->analogSeries.at(0).overview.size());
-            if (exploring)
-                explore(page->mpOverviewPlot, oneMinute, round, checkpoints[next], page->analogSeries.at(0).overview.size());
+            if (exploring) {
+                explore(page->mpOverviewPlot, oneMinute, round, checkpoints[next],
+                        page->analogSeries.at(0).overview.size());
+                // A narrow window: QCustomPlot's own per-pixel reduction engages again.
+                page->resize(900, 1000);
+                QCoreApplication::processEvents();
+                OverviewState off = capture(page->mpOverviewPlot, "narrow, adaptive sampling off");
+                off.adaptive = false;
+                OverviewState on = off;
+                on.name = "narrow, adaptive sampling on";
+                on.adaptive = true;
+                const std::vector<double> r = interleavedRates(page->mpOverviewPlot, {off, on});
+                std::printf("    %d columns: adaptive sampling on %.1f/s, off %.1f/s\n",
+                            page->mpOverviewPlot->axisRect()->width(), r[1], r[0]);
+                page->resize(1600, 1000);
+                QCoreApplication::processEvents();
+            }
             std::fflush(stdout);
             ++next;
             window.restart();
