@@ -4,7 +4,6 @@
 // that copy, however long the recording.
 #include "OscUnitDev.h"
 
-#include "ValueFetch.h"
 
 #include <QMutexLocker>
 
@@ -26,34 +25,13 @@ struct ColumnCut
     bool digital = false;   // a message signal: one lane, high for a message other than 0
 
     int size() const { return qMax(0, end - first); }
-    double timeKey(int i) const { return store.timeKey(first + i); }
-    double key2(int i) const { return keyStore.xaxis2Key(first + i); }
-    bool zero(int i) const { return store.isZeroFilled(first + i); }
-    quint16 word(int i) const { return store.word(column, first + i); }
-    QVariant value(int i) const { return zero(i) ? QVariant(0) : format.value(word(i)); }
-    double number(int i) const
-    {
-        if (zero(i))
-            return 0.0;
-        switch (format.kind) {
-        case OscWordFormat::ERegister:
-            return Value_Fetch::registerToValue(word(i));
-        case OscWordFormat::Signed:
-            return double(qint16(word(i)));
-        case OscWordFormat::Unsigned:
-            return double(word(i));
-        case OscWordFormat::BitText:
-            break;
-        }
-        return 0.0;   // a bit text is no number
-    }
-    QString level(int i) const
+    QString level(quint16 word, bool zero) const
     {
         if (!digital)
-            return value(i).toString();
-        if (zero(i))
+            return zero ? QVariant(0).toString() : format.value(word).toString();
+        if (zero)
             return QStringLiteral("L");
-        const QVariant v = value(i);
+        const QVariant v = format.value(word);
         qint64 n = 0;
         if (v.type() == QVariant::Double)
             n = qRound64(v.toDouble());
@@ -76,10 +54,53 @@ ColumnCut cut(const OscSamples &store, const OscSamples &keyStore, int column, i
     return c;
 }
 
-template<typename T>
-void reserveMore(QVector<T> *v, int n)
+// Room for n more values at the end of v; null for no vector.
+double *grow(QVector<double> *v, int n)
 {
-    v->reserve(v->size() + n);
+    if (!v || n <= 0)
+        return nullptr;
+    const int old = v->size();
+    v->resize(old + n);
+    return v->data() + old;
+}
+
+void appendTimeKeys(const ColumnCut &c, QVector<double> *to)
+{
+    if (double *p = grow(to, c.size()))
+        c.store.readTimeKeys(c.first, c.end, p);
+}
+
+void appendXaxis2Keys(const ColumnCut &c, QVector<double> *to)
+{
+    if (double *p = grow(to, c.size()))
+        c.keyStore.readXaxis2Keys(c.first, c.end, p);
+}
+
+void appendNumbers(const ColumnCut &c, QVector<double> *to)
+{
+    if (double *p = grow(to, c.size()))
+        c.store.readNumbers(c.column, c.first, c.end, p);
+}
+
+// Samples repeat their words often, so a text is made only where the word changes.
+void appendLevels(const ColumnCut &c, QVector<QString> *to)
+{
+    if (!to || c.size() <= 0)
+        return;
+    to->reserve(to->size() + c.size());
+    bool made = false;
+    quint16 lastWord = 0;
+    bool lastZero = false;
+    QString text;
+    c.store.forEachWord(c.column, c.first, c.end, [&](quint16 word, bool zero) {
+        if (!made || word != lastWord || zero != lastZero) {
+            text = c.level(word, zero);
+            lastWord = word;
+            lastZero = zero;
+            made = true;
+        }
+        to->append(text);
+    });
 }
 
 } // namespace
@@ -109,12 +130,8 @@ void OscUnitDev::curveDataInWindow(int row, QVector<double> *xaxis2Keys, QVector
         c.digital = row < signalRows.size() && signalRows.at(row).size() >= 8
                     && signalRows.at(row).at(7) != QLatin1String("N");
     }
-    reserveMore(xaxis2Keys, c.size());
-    reserveMore(levels, c.size());
-    for (int i = 0; i < c.size(); ++i) {
-        xaxis2Keys->append(c.key2(i));
-        levels->append(c.level(i));
-    }
+    appendXaxis2Keys(c, xaxis2Keys);
+    appendLevels(c, levels);
 }
 
 void OscUnitDev::fillDisplayLists(int pebb, int row, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
@@ -130,14 +147,9 @@ void OscUnitDev::fillDisplayLists(int pebb, int row, QVector<double> *timeKeys, 
             return;
         c = cut(store, samples, row + 1, 0, qMin(samples.size(), store.size()));
     }
-    reserveMore(xaxis2Keys, c.size());
-    reserveMore(timeKeys, c.size());
-    reserveMore(values, c.size());
-    for (int i = 0; i < c.size(); ++i) {
-        xaxis2Keys->append(c.key2(i));
-        timeKeys->append(c.timeKey(i));
-        values->append(c.number(i));
-    }
+    appendXaxis2Keys(c, xaxis2Keys);
+    appendTimeKeys(c, timeKeys);
+    appendNumbers(c, values);
 }
 
 void OscUnitDev::curveValuesRange(int row, int first, int end, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
@@ -152,14 +164,9 @@ void OscUnitDev::curveValuesRange(int row, int first, int end, QVector<double> *
         end = qBound(first, end, samples.size());
         c = cut(samples, samples, row + 1, first, end);
     }
-    reserveMore(timeKeys, c.size());
-    reserveMore(xaxis2Keys, c.size());
-    reserveMore(values, c.size());
-    for (int i = 0; i < c.size(); ++i) {
-        timeKeys->append(c.timeKey(i));
-        xaxis2Keys->append(c.key2(i));
-        values->append(c.number(i));
-    }
+    appendTimeKeys(c, timeKeys);
+    appendXaxis2Keys(c, xaxis2Keys);
+    appendNumbers(c, values);
 }
 
 void OscUnitDev::curveDataRange(int row, int first, int end, QVector<double> *timeKeys, QVector<double> *xaxis2Keys,
@@ -176,14 +183,9 @@ void OscUnitDev::curveDataRange(int row, int first, int end, QVector<double> *ti
         c.digital = row < signalRows.size() && signalRows.at(row).size() >= 8
                     && signalRows.at(row).at(7) != QLatin1String("N");
     }
-    reserveMore(xaxis2Keys, c.size());
-    reserveMore(timeKeys, c.size());
-    reserveMore(levels, c.size());
-    for (int i = 0; i < c.size(); ++i) {
-        xaxis2Keys->append(c.key2(i));
-        timeKeys->append(c.timeKey(i));
-        levels->append(c.level(i));
-    }
+    appendXaxis2Keys(c, xaxis2Keys);
+    appendTimeKeys(c, timeKeys);
+    appendLevels(c, levels);
 }
 
 void OscUnitDev::fillDisplayListsRange(int pebb, int row, int first, int end, QVector<double> *timeKeys,
@@ -202,14 +204,9 @@ void OscUnitDev::fillDisplayListsRange(int pebb, int row, int first, int end, QV
         end = qBound(first, end, n);
         c = cut(store, samples, row + 1, first, end);
     }
-    reserveMore(xaxis2Keys, c.size());
-    reserveMore(timeKeys, c.size());
-    reserveMore(values, c.size());
-    for (int i = 0; i < c.size(); ++i) {
-        xaxis2Keys->append(c.key2(i));
-        timeKeys->append(c.timeKey(i));
-        values->append(c.number(i));
-    }
+    appendXaxis2Keys(c, xaxis2Keys);
+    appendTimeKeys(c, timeKeys);
+    appendNumbers(c, values);
 }
 
 // Relative keys rise with the sample index within a recording.

@@ -65,9 +65,10 @@ void OscUnitDev::writeRecordLines(QTextStream *stream, int unitNumber)
         recordWriteIndex = n;
     }
     const QString unit = QString::number(unitNumber);
+    OscTimeTexts times;
     QString text;
     for (int i = first; i < end; ++i) {
-        text += part.timeText(i) + QLatin1Char(';') + unit + QLatin1Char(';');
+        text += times.text(part.wallMs(i)) + QLatin1Char(';') + unit + QLatin1Char(';');
         for (int c = 1; c < part.columnCount(); ++c)
             text += valueText(part.value(c, i), prefixes.at(c - 1)) + QLatin1Char(';');
         text += QLatin1Char('\n');
@@ -104,11 +105,12 @@ void OscUnitDev::writePebbRecordLines(QTextStream *stream)
             prefixes.append(row.value(7) == QLatin1String("H") ? QStringLiteral("F:") : QString());
         pebbWriteIndex = n;
     }
+    OscTimeTexts times;
     QString text;
     for (int i = first; i < end; ++i) {
         for (int p = 0; p < parts.size(); ++p) {
             const OscSamples &part = parts.at(p);
-            text += part.timeText(i) + QStringLiteral(";PEBB") + QString::number(p + 1) + QLatin1Char(';');
+            text += times.text(part.wallMs(i)) + QStringLiteral(";PEBB") + QString::number(p + 1) + QLatin1Char(';');
             for (int c = 1; c < part.columnCount(); ++c)
                 text += valueText(part.value(c, i), prefixes.at(c - 1)) + QLatin1Char(';');
             text += QLatin1Char('\n');

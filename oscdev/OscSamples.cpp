@@ -106,10 +106,102 @@ OscSamples OscSamples::range(int first, int count) const
     return copy;
 }
 
+namespace {
+
+// Every word in the E register format, converted once.
+const double *eRegisterValues()
+{
+    static const QVector<double> table = [] {
+        QVector<double> t(0x10000);
+        for (int w = 0; w < 0x10000; ++w)
+            t[w] = Value_Fetch::registerToValue(quint16(w));
+        return t;
+    }();
+    return table.constData();
+}
+
+} // namespace
+
+void OscSamples::readTimeKeys(int first, int end, double *to) const
+{
+    for (int i = first; i < end;) {
+        int n = 0;
+        const qint64 *ms = m_wallMs.piece(i, end, &n);
+        for (int k = 0; k < n; ++k)
+            to[k] = double(ms[k] / 1000);
+        to += n;
+        i += n;
+    }
+}
+
+void OscSamples::readXaxis2Keys(int first, int end, double *to) const
+{
+    for (int i = first; i < end;) {
+        int n = 0;
+        const double *keys = m_xaxis2Keys.piece(i, end, &n);
+        std::copy(keys, keys + n, to);
+        to += n;
+        i += n;
+    }
+}
+
+void OscSamples::readNumbers(int column, int first, int end, double *to) const
+{
+    const OscWordFormat f = m_formats.at(column - 1);
+    const OscChunked<quint16> &words = m_columns.at(column - 1);
+    const double *eValues = f.kind == OscWordFormat::ERegister ? eRegisterValues() : nullptr;
+    for (int i = first; i < end;) {
+        int n = 0;
+        const quint16 *w = words.piece(i, end, &n);
+        const quint8 *z = m_zeroFilled.piece(i, end, &n);
+        switch (f.kind) {
+        case OscWordFormat::ERegister:
+            for (int k = 0; k < n; ++k)
+                to[k] = z[k] ? 0.0 : eValues[w[k]];
+            break;
+        case OscWordFormat::Signed:
+            for (int k = 0; k < n; ++k)
+                to[k] = z[k] ? 0.0 : double(qint16(w[k]));
+            break;
+        case OscWordFormat::Unsigned:
+            for (int k = 0; k < n; ++k)
+                to[k] = z[k] ? 0.0 : double(w[k]);
+            break;
+        case OscWordFormat::BitText:
+            std::fill(to, to + n, 0.0);
+            break;
+        }
+        to += n;
+        i += n;
+    }
+}
+
 QString OscSamples::timeTextOf(qint64 wallMs)
 {
     thread_local const QLocale locale(QStringLiteral("en_EN"));
     return locale.toString(QDateTime::fromMSecsSinceEpoch(wallMs), QStringLiteral("hh:mm:ss AP,zzz"));
+}
+
+QString OscTimeTexts::text(qint64 wallMs)
+{
+    // Zones differ from UTC by whole seconds, so the milliseconds of the
+    // local time are those of the epoch time.
+    qint64 second = wallMs / 1000;
+    if (second * 1000 > wallMs)
+        --second;
+    if (second != m_second) {
+        thread_local const QLocale locale(QStringLiteral("en_EN"));
+        m_head = locale.toString(QDateTime::fromMSecsSinceEpoch(second * 1000), QStringLiteral("hh:mm:ss AP,"));
+        m_second = second;
+    }
+    const int ms = int(wallMs - second * 1000);
+    QString text;
+    text.reserve(m_head.size() + 3);
+    text += m_head;
+    text += QLatin1Char(char('0' + ms / 100));
+    text += QLatin1Char(char('0' + ms / 10 % 10));
+    text += QLatin1Char(char('0' + ms % 10));
+    return text;
 }
 
 int OscSamples::bytesPerSample() const

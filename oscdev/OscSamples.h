@@ -10,6 +10,9 @@
 #include <QVector>
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
+#include <memory>
 
 // How the words of one signal row become values.
 struct OscWordFormat
@@ -26,24 +29,36 @@ struct OscWordFormat
     QVariant value(quint16 word) const;
 };
 
-// A vector kept in chunks of Size elements. A full chunk never changes
-// again, so a copy shares the chunks instead of copying the elements, and
-// growing never moves what is stored.
+// A vector kept in chunks of Size elements. Copies share the chunks, also
+// the last, partly filled one, and growing never moves what is stored. Each
+// chunk counts the elements written into it: an append writes in place when
+// nobody has written past this vector's end in that chunk, and otherwise
+// gives this vector a chunk of its own first. So the store that keeps
+// appending writes in place past the ends of the copies it handed out, and
+// a copy that appends never writes into a chunk it shares. Readers read
+// only below their own size, so what the appender writes is never read
+// while it is written.
 template<typename T>
 class OscChunked
 {
 public:
     static constexpr int Bits = 12;
     static constexpr int Size = 1 << Bits;
+    static constexpr int Mask = Size - 1;
 
     int size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
-    const T &at(int i) const { return m_chunks.at(i >> Bits).at(i & (Size - 1)); }
+    const T &at(int i) const { return m_chunks.at(i >> Bits)->values[i & Mask]; }
+    // Elements i.. that lie in one piece of memory, up to end - 1 at most;
+    // *count receives how many.
+    const T *piece(int i, int end, int *count) const
+    {
+        *count = qMin(end - i, Size - (i & Mask));
+        return m_chunks.at(i >> Bits)->values + (i & Mask);
+    }
     void append(T value)
     {
-        if ((m_size & (Size - 1)) == 0)
-            addChunk();
-        m_chunks.last().append(value);
+        *tail(1) = value;
         ++m_size;
     }
     // Elements first..first+count-1 of other, copied chunk piece by chunk piece.
@@ -51,33 +66,53 @@ public:
     {
         const int end = first + count;
         for (int i = first; i < end;) {
-            if ((m_size & (Size - 1)) == 0)
-                addChunk();
-            QVector<T> &to = m_chunks.last();
-            const T *from = other.m_chunks.at(i >> Bits).constData() + (i & (Size - 1));
-            const int n = qMin(end - i, qMin(Size - (i & (Size - 1)), Size - to.size()));
-            const int old = to.size();
-            to.resize(old + n);
-            std::copy(from, from + n, to.data() + old);
+            int n = 0;
+            const T *from = other.piece(i, end, &n);
+            n = qMin(n, Size - (m_size & Mask));
+            std::copy(from, from + n, tail(n));
             i += n;
             m_size += n;
         }
     }
-    // Empty, with the memory given back.
+    // Empty, with the memory given back (chunks that copies hold stay theirs).
     void clear()
     {
-        QVector<QVector<T>>().swap(m_chunks);
+        QVector<std::shared_ptr<Chunk>>().swap(m_chunks);
         m_size = 0;
     }
 
 private:
-    void addChunk()
+    struct Chunk
     {
-        m_chunks.append(QVector<T>());
-        m_chunks.last().reserve(Size);
+        std::atomic<int> used{0};   // elements written, by whichever vector wrote them
+        T values[Size];
+    };
+
+    // Room for n more elements (n at most what is left of the last chunk, or
+    // Size when it is full), claimed in the chunk.
+    T *tail(int n)
+    {
+        const int offset = m_size & Mask;
+        if (offset == 0) {
+            std::shared_ptr<Chunk> fresh(new Chunk);
+            fresh->used.store(n, std::memory_order_relaxed);
+            m_chunks.append(fresh);
+            return fresh->values;
+        }
+        Chunk *last = m_chunks.constLast().get();
+        int expected = offset;
+        if (!last->used.compare_exchange_strong(expected, offset + n, std::memory_order_acq_rel)) {
+            // Another vector sharing the chunk wrote past this one's end.
+            std::shared_ptr<Chunk> own(new Chunk);
+            std::copy(last->values, last->values + offset, own->values);
+            own->used.store(offset + n, std::memory_order_relaxed);
+            m_chunks.last() = own;
+            last = own.get();
+        }
+        return last->values + offset;
     }
 
-    QVector<QVector<T>> m_chunks;
+    QVector<std::shared_ptr<Chunk>> m_chunks;
     int m_size = 0;
 };
 
@@ -116,6 +151,27 @@ public:
     QVariant value(int column, int i) const;
     OscWordFormat format(int column) const { return m_formats.at(column - 1); }
 
+    // Samples first..end-1 (valid indexes, first <= end) into to[0..end-first-1]:
+    // the time keys, the relative keys, the values of column c >= 1 as
+    // numbers (a zero-filled sample and a bit text read 0).
+    void readTimeKeys(int first, int end, double *to) const;
+    void readXaxis2Keys(int first, int end, double *to) const;
+    void readNumbers(int column, int first, int end, double *to) const;
+    // f(word, zeroFilled) for samples first..end-1 of column c >= 1, in order.
+    template<typename F>
+    void forEachWord(int column, int first, int end, F f) const
+    {
+        const OscChunked<quint16> &words = m_columns.at(column - 1);
+        for (int i = first; i < end;) {
+            int n = 0;
+            const quint16 *w = words.piece(i, end, &n);
+            const quint8 *z = m_zeroFilled.piece(i, end, &n);
+            for (int k = 0; k < n; ++k)
+                f(w[k], z[k] != 0);
+            i += n;
+        }
+    }
+
     // A copy of count samples from first on (clamped to the store). Readers
     // that format outside the device's lock copy the whole store instead,
     // which shares its samples.
@@ -133,4 +189,17 @@ private:
     OscChunked<qint64> m_wallMs;
     OscChunked<double> m_xaxis2Keys;
     OscChunked<quint8> m_zeroFilled;
+};
+
+// Time texts as OscSamples::timeTextOf makes them, for a writer that makes
+// many in a row: the "hh:mm:ss AP," part is made once per whole second and
+// only the milliseconds are added per text.
+class OscTimeTexts
+{
+public:
+    QString text(qint64 wallMs);
+
+private:
+    qint64 m_second = std::numeric_limits<qint64>::min();
+    QString m_head;
 };

@@ -216,7 +216,7 @@ public:
     double valueAtKey(int column, double x) const;
     double pebbValueAtKey(int pebb, int column, double x) const;
 
-    // ---- curves (see OscCurves.cpp); they append to the caller's vectors --------
+    // ---- curves (see OscCurves.cpp); they append to the caller's vectors and skip null ones
     void curveValues(int row, QVector<double> *timeKeys, QVector<double> *xaxis2Keys, QVector<double> *values) const;
     void curveData(int row, QVector<double> *timeKeys, QVector<double> *xaxis2Keys, QVector<QString> *levels) const;
     void curveDataInWindow(int row, QVector<double> *xaxis2Keys, QVector<QString> *levels, int first, int end) const;

@@ -6,6 +6,7 @@
 #include "VxClock.h"
 #include "VxDataPaths.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -106,6 +107,10 @@ private slots:
     void storeRanges_data();
     void storeRanges();
     void storeCopyKeepsItsSamples();
+    void storeAndCopyAppendApart_data();
+    void storeAndCopyAppendApart();
+    void timeTextsPerSecond_data();
+    void timeTextsPerSecond();
 
 private:
     QTemporaryDir m_dir;
@@ -754,6 +759,83 @@ void TstOscUnitDev::storeCopyKeepsItsSamples()
     QCOMPARE(store.size(), 0);
     QCOMPARE(copy.size(), kChunk - 2);
     compareSample(copy, kChunk - 3, reference, kChunk - 3);
+}
+
+void TstOscUnitDev::storeAndCopyAppendApart_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("copyFirst");
+    QTest::newRow("store first, chunk part filled") << kChunk - 2 << false;
+    QTest::newRow("copy first, chunk part filled") << kChunk - 2 << true;
+    QTest::newRow("store first, at a chunk end") << kChunk << false;
+    QTest::newRow("copy first, one past a chunk end") << kChunk + 1 << true;
+}
+
+void TstOscUnitDev::storeAndCopyAppendApart()
+{
+    // Both share the last chunk; whichever appends second must not write
+    // over what the other wrote there, nor see it.
+    QFETCH(int, stored);
+    QFETCH(bool, copyFirst);
+    OscSamples store = numberedStore(stored);
+    OscSamples copy = store;
+    const quint16 mine[2] = {1111, 1111}, theirs[2] = {2222, 2222};
+    auto appendTo = [](OscSamples &s, const quint16 *w) {
+        for (int i = 0; i < 5; ++i)
+            s.append(-1, -1.0, w, false);
+    };
+    if (copyFirst) {
+        appendTo(copy, theirs);
+        appendTo(store, mine);
+    } else {
+        appendTo(store, mine);
+        appendTo(copy, theirs);
+    }
+    QCOMPARE(store.size(), stored + 5);
+    QCOMPARE(copy.size(), stored + 5);
+    for (int i = stored; i < stored + 5; ++i) {
+        QCOMPARE(store.word(1, i), quint16(1111));
+        QCOMPARE(copy.word(1, i), quint16(2222));
+    }
+    const OscSamples reference = numberedStore(stored);
+    for (int i : {0, stored - 2, stored - 1}) {
+        compareSample(store, i, reference, i);
+        compareSample(copy, i, reference, i);
+    }
+    // A copy of the copy appends apart from both.
+    OscSamples third = copy;
+    appendTo(third, mine);
+    appendTo(copy, theirs);
+    QCOMPARE(third.word(2, stored + 5), quint16(1111));
+    QCOMPARE(copy.word(2, stored + 5), quint16(2222));
+}
+
+void TstOscUnitDev::timeTextsPerSecond_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<int>("stepMs");
+    const QDate day(2026, 3, 14);
+    QTest::newRow("second boundary") << QDateTime(day, QTime(10, 15, 30, 990)) << 3;
+    QTest::newRow("noon") << QDateTime(day, QTime(11, 59, 59, 998)) << 1;
+    QTest::newRow("midnight") << QDateTime(day, QTime(23, 59, 59, 998)) << 1;
+    QTest::newRow("one past midnight") << QDateTime(day, QTime(0, 59, 59, 900)) << 37;
+    QTest::newRow("before the epoch") << QDateTime::fromMSecsSinceEpoch(-1002) << 1;
+}
+
+void TstOscUnitDev::timeTextsPerSecond()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(int, stepMs);
+    OscTimeTexts texts;
+    const qint64 first = start.toMSecsSinceEpoch();
+    QSet<QString> seconds;
+    for (int k = 0; k < 20; ++k) {
+        const qint64 ms = first + k * stepMs;
+        QCOMPARE(texts.text(ms), OscSamples::timeTextOf(ms));
+        seconds.insert(texts.text(ms).left(8));
+    }
+    QVERIFY(seconds.size() >= 2);   // the row crosses a second
+    QCOMPARE(texts.text(first), OscSamples::timeTextOf(first));   // back to an earlier second
 }
 
 QTEST_GUILESS_MAIN(TstOscUnitDev)

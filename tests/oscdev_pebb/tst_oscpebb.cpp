@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 
 using namespace OscDevTest;
@@ -81,6 +82,8 @@ private slots:
 
     void curvesMatchTheStore();
     void curveWindowBounds();
+    void curveRangesAcrossChunks_data();
+    void curveRangesAcrossChunks();
 
     void recordLineFormat();
     void everySampleWrittenOnceUnderSaves();
@@ -487,6 +490,101 @@ void TstOscPebb::curveWindowBounds()
         for (int i = 0; i < c.count; ++i) {
             QCOMPARE(levels.at(i), QString::number(c.first + i));
             QCOMPARE(keys.at(i), dev.xaxis2Key(c.first + i));
+        }
+    }
+}
+
+void TstOscPebb::curveRangesAcrossChunks_data()
+{
+    constexpr int chunk = OscChunked<quint16>::Size;
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("end");
+    QTest::newRow("whole store") << 0 << std::numeric_limits<int>::max();
+    QTest::newRow("across a chunk end") << chunk - 3 << chunk + 4;
+    QTest::newRow("inside the second chunk") << chunk + 10 << chunk + 60;
+    QTest::newRow("clamped at the store's end") << chunk + 150 << 3 * chunk;
+    QTest::newRow("first at end") << 7 << 7;
+}
+
+void TstOscPebb::curveRangesAcrossChunks()
+{
+    // Every word format over more than one chunk, with repeated and
+    // zero-filled rounds: each range form gives what the store holds, sample
+    // by sample, behind what the vectors held, and skips a null vector.
+    QFETCH(int, first);
+    QFETCH(int, end);
+    const QByteArray record = "[RECORD VALUES];;;\n1;;;\n%Block;;;\nB;31001;4;\n" + signalLines(31001, "E", "N", "N", "E")
+                              + signalLines(31002, "M", "Y", "N", "U") + signalLines(31003, "D", "N", "5", "U")
+                              + signalLines(31004, "S", "N", "N", "N") + "[RECORD VALUES]END;;;\n";
+    const QString path = write(QDir(m_dir->path()), "unit.csv",
+                               tripSection() + hcbSection() + record
+                                   + pebbSection("100", maskedStart(), "2",
+                                                 pebbSignal("PE", "N", "N", "E") + pebbSignal("PS", "N", "N", "N")));
+    PebbUnit u(path, 2);
+    QVERIFY(u.read);
+    constexpr int rounds = OscChunked<quint16>::Size + 200;
+    for (int i = 0; i < rounds; ++i) {
+        // E words with and without bit 15 (negative exponents included).
+        const quint16 e = quint16(i % 3 ? 0x8000 | ((i * 2654435761u >> 16) & 0x7FFF) : i);
+        if (i % 97 == 5 || i % 97 == 6) {   // a repeat, then a zero fill
+            u.dev->processSample(QByteArray(), false);
+            u.dev->processPebbSample({}, false);
+        } else {
+            u.round({e, quint16(i % 4 == 0 ? 0 : 2), quint16(i), quint16(-i)},
+                    {{e, quint16(-i)}, {quint16(i), quint16(i * 7)}});
+        }
+    }
+    const int n = u.dev->sampleCount();
+    QCOMPARE(n, rounds);
+    const int from = qBound(0, first, n), to = qBound(from, end, n);
+
+    for (int row = 0; row < 4; ++row) {
+        QVector<double> time{-1.0}, keys{-1.0}, values{-1.0};   // kept in front
+        u.dev->curveValuesRange(row, first, end, &time, &keys, &values);
+        QVector<double> keysOnly;
+        u.dev->curveValuesRange(row, first, end, nullptr, &keysOnly, nullptr);
+        QVector<QString> levels{QStringLiteral("x")};
+        QVector<double> levelKeys;
+        u.dev->curveDataRange(row, first, end, nullptr, &levelKeys, &levels);
+        QCOMPARE(values.size(), to - from + 1);
+        QCOMPARE(time.size(), values.size());
+        QCOMPARE(levels.size(), values.size());
+        QCOMPARE(values.first(), -1.0);
+        QCOMPARE(levels.first(), QStringLiteral("x"));
+        QCOMPARE(keysOnly, keys.mid(1));
+        QCOMPARE(levelKeys, keysOnly);
+        for (int i = from; i < to; ++i) {
+            const int k = i - from + 1;
+            const QVariant stored = u.dev->storedValue(row + 1, i);
+            QCOMPARE(time.at(k), u.dev->storedValue(0, i).toDouble());
+            QCOMPARE(keys.at(k), u.dev->xaxis2Key(i));
+            QCOMPARE(values.at(k), stored.toDouble());
+            if (row == 1)
+                QCOMPARE(levels.at(k), stored.toInt() ? QStringLiteral("H") : QStringLiteral("L"));
+            else
+                QCOMPARE(levels.at(k), stored.toString());
+        }
+        if (to < n) {
+            QVector<double> windowKeys;
+            QVector<QString> windowLevels;
+            u.dev->curveDataInWindow(row, &windowKeys, &windowLevels, from, to);
+            QCOMPARE(windowKeys, keysOnly);
+            QCOMPARE(windowLevels, levels.mid(1));
+        }
+    }
+    for (int pebb = 0; pebb < 2; ++pebb) {
+        for (int row = 0; row < 2; ++row) {
+            QVector<double> time, keys, values;
+            u.dev->fillDisplayListsRange(pebb, row, first, end, &time, &keys, &values);
+            QVector<double> valuesOnly;
+            u.dev->fillDisplayListsRange(pebb, row, first, end, nullptr, nullptr, &valuesOnly);
+            QCOMPARE(values.size(), to - from);
+            QCOMPARE(valuesOnly, values);
+            for (int i = from; i < to; ++i) {
+                QCOMPARE(keys.at(i - from), u.dev->xaxis2Key(i));
+                QCOMPARE(time.at(i - from), u.dev->pebbStoredValue(pebb, 0, i).toDouble());
+                QCOMPARE(values.at(i - from), u.dev->pebbStoredValue(pebb, row + 1, i).toDouble());
+            }
         }
     }
 }
