@@ -82,24 +82,33 @@ void appendNumbers(const ColumnCut &c, QVector<double> *to)
         c.store.readNumbers(c.column, c.first, c.end, p);
 }
 
-// Samples repeat their words often, so a text is made only where the word changes.
+// A signal holds few distinct words for long stretches (a message number, a
+// bit word), so a text is made once per word and then shared: a small cache
+// indexed by the word's bits that make the text.
 void appendLevels(const ColumnCut &c, QVector<QString> *to)
 {
     if (!to || c.size() <= 0)
         return;
     to->reserve(to->size() + c.size());
-    bool made = false;
-    quint16 lastWord = 0;
-    bool lastZero = false;
-    QString text;
+    constexpr int kSlots = 256;
+    const quint16 keyMask = c.format.kind == OscWordFormat::BitText ? c.format.mask : quint16(0xFFFF);
+    QVector<QString> texts(kSlots);
+    QVector<int> keys(kSlots, -1);
+    QString zeroText;
     c.store.forEachWord(c.column, c.first, c.end, [&](quint16 word, bool zero) {
-        if (!made || word != lastWord || zero != lastZero) {
-            text = c.level(word, zero);
-            lastWord = word;
-            lastZero = zero;
-            made = true;
+        if (zero) {
+            if (zeroText.isNull())
+                zeroText = c.level(0, true);
+            to->append(zeroText);
+            return;
         }
-        to->append(text);
+        const quint16 key = word & keyMask;
+        const int slot = (key ^ (key >> 8)) & (kSlots - 1);
+        if (keys.at(slot) != key) {
+            keys[slot] = key;
+            texts[slot] = c.level(word, false);
+        }
+        to->append(texts.at(slot));
     });
 }
 

@@ -127,8 +127,19 @@ void OscSamples::readTimeKeys(int first, int end, double *to) const
     for (int i = first; i < end;) {
         int n = 0;
         const qint64 *ms = m_wallMs.piece(i, end, &n);
-        for (int k = 0; k < n; ++k)
-            to[k] = double(ms[k] / 1000);
+        // A hundred samples or so share a second: divide once per second.
+        qint64 low = 0, high = -1;
+        double key = 0.0;
+        for (int k = 0; k < n; ++k) {
+            const qint64 m = ms[k];
+            if (m < low || m > high) {
+                const qint64 second = m / 1000;
+                key = double(second);
+                low = m < 0 ? m : second * 1000;   // below 0 no span: truncation differs there
+                high = m < 0 ? m : low + 999;
+            }
+            to[k] = key;
+        }
         to += n;
         i += n;
     }

@@ -160,9 +160,8 @@ void OscilloscopeWidget::vxUISlotDisplayDigitalGraphValue(QMouseEvent *event)
                 value = device->convertOne(row, sample);   // a message signal: its text
             } else {
                 // The lane's level by the rule the lanes are drawn with.
-                QVector<double> times, keys;
                 QVector<QString> levels;
-                device->curveDataRange(row, sample, sample + 1, &times, &keys, &levels);
+                device->curveDataRange(row, sample, sample + 1, nullptr, nullptr, &levels);
                 if (!levels.isEmpty())
                     value = vxOscLaneIsHigh(levels.first(), index - lanesBefore) ? QStringLiteral("H")
                                                                                  : QStringLiteral("L");

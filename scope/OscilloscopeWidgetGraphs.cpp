@@ -348,13 +348,13 @@ void OscilloscopeWidget::vxOscDefineDataStructure(bool)
             lanesDone += lanes;
             continue;
         }
-        QVector<double> timeKeys, keys;
+        QVector<double> keys;
         QVector<QString> levels;
         if (f.size() >= 4) {
             if (const OscUnitDev *device = vxOscDeviceAt(f.at(0), f.at(1).toInt())) {
                 int first = 0, end = 0;
                 liveWindow(device, &first, &end);
-                device->curveDataRange(f.at(2).toInt(), first, end, &timeKeys, &keys, &levels);
+                device->curveDataRange(f.at(2).toInt(), first, end, nullptr, &keys, &levels);
             }
         }
         // An entry without samples gets empty lanes; the later ones go on.

@@ -110,8 +110,8 @@ void OscilloscopeWidget::catchLiveMinMaxChange(int iface, const QString &text)
             if (!fileLoaded && !oscIdle && device) {
                 // A copy taken under the device's lock: the sampling worker
                 // keeps appending while this runs.
-                QVector<double> timeKeys, keys, values;
-                device->curveValues(r, &timeKeys, &keys, &values);
+                QVector<double> keys, values;
+                device->curveValues(r, nullptr, &keys, &values);
                 const QVector<double> band = toBand(min, max, values);
                 for (QCustomPlot *plot : {mpAnalogPlot, mpOverviewPlot}) {
                     if (QCPGraph *graph = VxPlot::graphAt(plot, i))

@@ -312,8 +312,8 @@ void OscilloscopeWidget::removeUnitGraphs(const QString &interfaceWord, int posi
 void OscilloscopeWidget::fillRecordedCurve(int graphIndex, OscUnitDev *device, int row, double min, double max)
 {
     // A copy of the recorded curve, taken under the device's lock.
-    QVector<double> timeKeys, keys, values;
-    device->curveValues(row, &timeKeys, &keys, &values);
+    QVector<double> keys, values;
+    device->curveValues(row, nullptr, &keys, &values);
     const int n = qMin(keys.size(), values.size());
     keys.resize(n);
     values.resize(n);

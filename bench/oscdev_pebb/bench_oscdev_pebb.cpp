@@ -2,7 +2,9 @@
 // copies a curve of a long recording (record and PEBB words of the bundled
 // PEBB drive): paced rounds in a worker thread while a reader saves or
 // copies, beside rounds with nobody reading; the time of one save and one
-// curve copy. Round times include the wait for the device's lock.
+// curve copy. Round times include the wait for the device's lock. The curve
+// calls are timed alone too, once with output vectors on fresh pages and once
+// on memory the allocator reuses.
 //
 // Usage: bench_oscdev_pebb [stored-samples] [pebbs] [repeats]
 #include "OscUnitDev.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <malloc.h>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -108,6 +111,55 @@ qint64 median(std::vector<qint64> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Each curve call on the whole store, nobody sampling: median and longest of 21 calls.
+void timeCurveCalls(const OscUnitDev &dev, const char *memory)
+{
+    const auto timeCall = [](const char *what, const std::function<void()> &call) {
+        std::vector<qint64> us;
+        for (int k = 0; k < 21; ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            call();
+            us.push_back(timer.nsecsElapsed() / 1000);
+        }
+        std::sort(us.begin(), us.end());
+        std::printf("  %-58s median %6lld us, longest %6lld us\n", what, us[us.size() / 2], us.back());
+    };
+    std::printf("curve calls on the whole store (%d points), nobody sampling, %s:\n", dev.sampleCount(), memory);
+    timeCall("curveValues, E signal, new vectors", [&] {
+        QVector<double> keys, keys2, values;
+        dev.curveValues(0, &keys, &keys2, &values);
+    });
+    timeCall("curveValues, E signal, new vectors, no time keys", [&] {
+        QVector<double> keys2, values;
+        dev.curveValues(0, nullptr, &keys2, &values);
+    });
+    {
+        QVector<double> keys, keys2, values;
+        timeCall("curveValues, E signal, vectors kept between calls", [&] {
+            keys.clear();
+            keys2.clear();
+            values.clear();
+            dev.curveValues(0, &keys, &keys2, &values);
+        });
+    }
+    timeCall("fillDisplayLists, PEBB 1 E signal, new vectors", [&] {
+        QVector<double> keys, keys2, values;
+        dev.fillDisplayLists(0, 0, &keys, &keys2, &values);
+    });
+    timeCall("curveData, message signal (H/L), new vectors", [&] {
+        QVector<double> keys, keys2;
+        QVector<QString> levels;
+        dev.curveData(14, &keys, &keys2, &levels);
+    });
+    timeCall("curveData, bit word signal, new vectors", [&] {
+        QVector<double> keys, keys2;
+        QVector<QString> levels;
+        dev.curveData(15, &keys, &keys2, &levels);
+    });
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,6 +179,10 @@ int main(int argc, char **argv)
         rig.round(i);
     std::printf("store: %d samples, %d record words, %d PEBBs of %d words; %d repeats\n", rig.dev.sampleCount(),
                 rig.recordWords, pebbs, rig.pebbWords, repeats);
+
+    // Fresh process: the allocator maps new memory for vectors of megabytes
+    // and gives it back when they go, so every call pays for first touches.
+    timeCurveCalls(rig.dev, "output vectors on fresh pages");
 
     // The automatic save writes what came since the previous one; the first
     // one here writes the whole store (an hour's backlog), outside any round.
@@ -180,17 +236,23 @@ int main(int argc, char **argv)
     }
 
     // Medians over the repeats of each repeat's figure, and the longest of all.
-    std::printf("\n%-16s %16s %16s %16s %16s\n", "while", "lock wait max", "lock wait max", "round max",
-                "round p99.9");
-    std::printf("%-16s %16s %16s %16s %16s\n", "", "(median, us)", "(all, us)", "(median, us)", "(median, us)");
+    std::printf("\n%-16s %16s %16s %16s %16s %16s\n", "while", "lock wait max", "lock wait max", "round max",
+                "round max", "round p99.9");
+    std::printf("%-16s %16s %16s %16s %16s %16s\n", "", "(median, us)", "(all, us)", "(median, us)", "(all, us)",
+                "(median, us)");
     for (const Row &row : rows)
-        std::printf("%-16s %16lld %16lld %16lld %16lld\n", row.name, median(row.waitMax),
+        std::printf("%-16s %16lld %16lld %16lld %16lld %16lld\n", row.name, median(row.waitMax),
                     *std::max_element(row.waitMax.begin(), row.waitMax.end()), median(row.totalMax),
-                    median(row.totalP999));
+                    *std::max_element(row.totalMax.begin(), row.totalMax.end()), median(row.totalP999));
     std::sort(copies.begin(), copies.end());
     std::printf("\nlongest automatic save during sampling: %lld us\n", longestSave);
     std::printf("curve copy of %d points: median %lld us, longest %lld us (%d copies)\n", rig.dev.sampleCount(),
                 median(copies), copies.empty() ? 0 : copies.back(), int(copies.size()));
-    std::printf("sampling interval for reference: 10000 us\n");
+    std::printf("sampling interval for reference: 10000 us\n\n");
+
+    // The same calls with the allocator keeping freed memory for reuse.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1024 << 20);
+    timeCurveCalls(rig.dev, "output vectors on reused memory");
     return 0;
 }
