@@ -4,6 +4,7 @@
 // that copy, however long the recording.
 #include "OscUnitDev.h"
 
+#include "ValueFetch.h"
 
 #include <QMutexLocker>
 
@@ -25,19 +26,26 @@ struct ColumnCut
     bool digital = false;   // a message signal: one lane, high for a message other than 0
 
     int size() const { return qMax(0, end - first); }
+    // A message signal's lane: high for a stored value that is a nonzero
+    // integer, a double rounded to one; a bit text is no integer and reads 0.
+    bool isHigh(quint16 word) const
+    {
+        switch (format.kind) {
+        case OscWordFormat::ERegister:
+            return qRound64(Value_Fetch::registerToValue(word)) != 0;
+        case OscWordFormat::Signed:
+        case OscWordFormat::Unsigned:
+            return word != 0;
+        case OscWordFormat::BitText:
+            break;
+        }
+        return false;
+    }
     QString level(quint16 word, bool zero) const
     {
         if (!digital)
             return zero ? QVariant(0).toString() : format.value(word).toString();
-        if (zero)
-            return QStringLiteral("L");
-        const QVariant v = format.value(word);
-        qint64 n = 0;
-        if (v.type() == QVariant::Double)
-            n = qRound64(v.toDouble());
-        else
-            n = v.toLongLong();   // a text that is no integer reads 0
-        return n != 0 ? QStringLiteral("H") : QStringLiteral("L");
+        return !zero && isHigh(word) ? QStringLiteral("H") : QStringLiteral("L");
     }
 };
 
@@ -90,6 +98,14 @@ void appendLevels(const ColumnCut &c, QVector<QString> *to)
     if (!to || c.size() <= 0)
         return;
     to->reserve(to->size() + c.size());
+    if (c.digital) {
+        // "H" and "L" are static texts: sharing them counts no references.
+        const QString high = QStringLiteral("H"), low = QStringLiteral("L");
+        c.store.forEachWord(c.column, c.first, c.end, [&](quint16 word, bool zero) {
+            to->append(!zero && c.isHigh(word) ? high : low);
+        });
+        return;
+    }
     constexpr int kSlots = 256;
     const quint16 keyMask = c.format.kind == OscWordFormat::BitText ? c.format.mask : quint16(0xFFFF);
     QVector<QString> texts(kSlots);
