@@ -84,6 +84,7 @@ public:
 private:
     struct Chunk
     {
+        Chunk() {}   // the values stay unset until written
         std::atomic<int> used{0};   // elements written, by whichever vector wrote them
         T values[Size];
     };
@@ -94,7 +95,9 @@ private:
     {
         const int offset = m_size & Mask;
         if (offset == 0) {
-            std::shared_ptr<Chunk> fresh(new Chunk);
+            // One block with its count, so a freed chunk leaves no small block
+            // behind that keeps the allocator from giving the memory back.
+            const std::shared_ptr<Chunk> fresh = std::make_shared<Chunk>();
             fresh->used.store(n, std::memory_order_relaxed);
             m_chunks.append(fresh);
             return fresh->values;
@@ -103,7 +106,7 @@ private:
         int expected = offset;
         if (!last->used.compare_exchange_strong(expected, offset + n, std::memory_order_acq_rel)) {
             // Another vector sharing the chunk wrote past this one's end.
-            std::shared_ptr<Chunk> own(new Chunk);
+            const std::shared_ptr<Chunk> own = std::make_shared<Chunk>();
             std::copy(last->values, last->values + offset, own->values);
             own->used.store(offset + n, std::memory_order_relaxed);
             m_chunks.last() = own;
