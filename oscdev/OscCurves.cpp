@@ -26,8 +26,8 @@ struct ColumnCut
     bool digital = false;   // a message signal: one lane, high for a message other than 0
 
     int size() const { return qMax(0, end - first); }
-    // A message signal's lane: high for a stored value that is a nonzero
-    // integer, a double rounded to one; a bit text is no integer and reads 0.
+    // A message signal's lane: high when the stored value read as an integer
+    // (a double rounded) is not 0; a bit text is no integer and reads 0.
     bool isHigh(quint16 word) const
     {
         switch (format.kind) {
