@@ -15,8 +15,13 @@ QString valueText(const QVariant &v, const QString &prefix)
 {
     QString text;
     switch (v.userType()) {
+    case QMetaType::Int: {
+        // Below a million an integer's six-digit text is its plain digits.
+        const int n = v.toInt();
+        text = n > -1000000 && n < 1000000 ? QString::number(n) : QString::number(double(n), 'g', 6);
+        break;
+    }
     case QMetaType::Double:
-    case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
