@@ -2,6 +2,7 @@
 // load and clearing; the file legend and its Y-Axis list; selecting,
 // deselecting and colouring file signals; lanes named and drawn as the live
 // lanes are; re-labelling; the details dialog saving a comment.
+#include "DrawnAt.h"
 #include "EditFavorites.h"
 #include "Loadparameters.h"
 #include "OscUnitTreeFrame.h"
@@ -104,19 +105,6 @@ QVector<double> graphValues(QCPGraph *g)
     for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it)
         v << it->value;
     return v;
-}
-
-// The value a step-centre graph draws at key x.
-double drawnAt(QCPGraph *g, double x)
-{
-    double value = 0.0, best = 1e300;
-    for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it) {
-        if (std::abs(it->key - x) < best) {
-            best = std::abs(it->key - x);
-            value = it->value;
-        }
-    }
-    return value;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // served (read meanwhile through libmodbus), under the live lanes' names, and
 // after a language change.
 
+#include "DrawnAt.h"
 #include "Loadparameters.h"
 #include "OscUnitDev.h"
 #include "OscilloscopeWidget.h"
@@ -121,19 +122,6 @@ QStringList tripMessages(const QString &language)
             return line.trimmed().split(QLatin1Char(';')).mid(2);
     }
     return {};
-}
-
-// The value a step-centre graph draws at key x.
-double drawnAt(const QCPGraph *g, double x)
-{
-    double value = std::nan(""), best = 1e300;
-    for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it) {
-        if (std::abs(it->key - x) < best) {
-            best = std::abs(it->key - x);
-            value = it->value;
-        }
-    }
-    return value;
 }
 
 } // namespace
