@@ -9,7 +9,6 @@
 #include "VxDataPaths.h"
 #include "importfileThread.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -107,17 +106,22 @@ void TstOscTriggerLive::cleanup()
 
 void TstOscTriggerLive::record(const OscTriggerConfig &config)
 {
-    QSignalSpy start(m_dev.get(), &OscUnitDev::vxOscTriggerStart);
-    QSignalSpy stop(m_dev.get(), &OscUnitDev::vxOscTriggerStop);
+    // Counted in this thread: the sampling worker and the capture writer
+    // send these, and a signal spy would be written from their threads.
+    QObject receiver;
+    int starts = 0, stops = 0;
+    connect(m_dev.get(), &OscUnitDev::vxOscTriggerStart, &receiver, [&] { ++starts; }, Qt::QueuedConnection);
+    connect(m_dev.get(), &OscUnitDev::vxOscTriggerStop, &receiver, [&] { ++stops; }, Qt::QueuedConnection);
     // The page's order: clear, hand the trigger over, start.
     QVERIFY(m_worker->Clear());
     QVERIFY(m_dev->setTriggerConfig(config));
     QVERIFY(m_worker->threadStart());
-    QTRY_VERIFY_WITH_TIMEOUT(stop.count() == 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(stops == 1, 15000);
     m_worker->setStop();
     QVERIFY(m_worker->wait(5000));
-    QCOMPARE(start.count(), 1);
-    QCOMPARE(stop.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(starts, 1);
+    QCOMPARE(stops, 1);
     QCOMPARE(m_dev->failedCycles(), 0);
 }
 

@@ -1,8 +1,12 @@
 // ThreadSanitizer builds only: Qt's mutex locks on futexes that the sanitizer
 // does not see, so every access guarded by a QMutex would read as a race.
 // These definitions come before Qt's in symbol lookup, call Qt's own and tell
-// the sanitizer what they acquired and released.
+// the sanitizer what they acquired and released. A wait on a condition
+// gives its mutex up inside Qt and takes it again there, so it is told as a
+// release before and an acquire after.
+#include <QDeadlineTimer>
 #include <QMutex>
+#include <QWaitCondition>
 
 #include <dlfcn.h>
 
@@ -41,4 +45,24 @@ void QMutex::unlock() noexcept
     static const auto real = qtCore<void (*)(QMutex *)>("_ZN6QMutex6unlockEv");
     __tsan_release(this);
     real(this);
+}
+
+bool QWaitCondition::wait(QMutex *lockedMutex, QDeadlineTimer deadline)
+{
+    static const auto real =
+        qtCore<bool (*)(QWaitCondition *, QMutex *, QDeadlineTimer)>("_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    __tsan_release(lockedMutex);
+    const bool woken = real(this, lockedMutex, deadline);
+    __tsan_acquire(lockedMutex);
+    return woken;
+}
+
+bool QWaitCondition::wait(QMutex *lockedMutex, unsigned long time)
+{
+    static const auto real =
+        qtCore<bool (*)(QWaitCondition *, QMutex *, unsigned long)>("_ZN14QWaitCondition4waitEP6QMutexm");
+    __tsan_release(lockedMutex);
+    const bool woken = real(this, lockedMutex, time);
+    __tsan_acquire(lockedMutex);
+    return woken;
 }
