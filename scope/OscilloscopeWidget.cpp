@@ -3,6 +3,7 @@
 
 #include "OscilloscopeWidget.h"
 
+#include "OscOverviewCache.h"
 #include "OscilloscopeForm.h"
 #include "PlotAdapter.h"
 #include "TriggerStatus.h"
@@ -539,6 +540,10 @@ void OscilloscopeWidget::vxOscSetupOverviewPlot()
     // The overview starts on the analog plot's window; its own members
     // follow the record once the live display runs.
     setTimeAxes(plot, analogXMin, analogXMax, overviewX2Min, overviewX2Max, false);
+
+    // The live graphs are drawn from a cached image on a layer just below theirs.
+    plot->addLayer(QStringLiteral("overviewcache"), plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
+    new OscOverviewCache(plot, plot->xAxis2, QStringLiteral("overviewcache"));
 
     placePlot(plot, ui->legendFrame);
 }

@@ -4,6 +4,7 @@
 
 #include "OscilloscopeWidget.h"
 
+#include "OscOverviewCache.h"
 #include "OscUnitDev.h"
 #include "PlotAdapter.h"
 
@@ -33,26 +34,37 @@ struct GraphLook
     QCPGraph::LineStyle lineStyle = QCPGraph::lsLine;
     bool visible = true;
     QString name;
+    bool cached = false;   // drawn through the overview's cache
 };
 
+QCPGraph *newGraph(QCustomPlot *plot, QCPAxis *keyAxis, QCPAxis *valueAxis, bool cached)
+{
+    if (cached && OscOverviewCache::of(plot))
+        return new OscOverviewGraph(keyAxis, valueAxis);
+    return plot->addGraph(keyAxis, valueAxis);
+}
+
 // Adds count graphs at position at of plot (graphs from at on move behind
-// them), on the given axes; returns the first new graph's index.
+// them), on the given axes; returns the first new graph's index. With cached
+// the new graphs are drawn through the plot's overview cache (if it has one).
 int insertGraphs(QCustomPlot *plot, int at, int count, QCPAxis *keyAxis, QCPAxis *valueAxis, const QPen &pen,
-                 QCPGraph::LineStyle style)
+                 QCPGraph::LineStyle style, bool cached = false)
 {
     QList<GraphLook> moved;
     while (plot->graphCount() > at) {
         QCPGraph *g = plot->graph(at);
-        moved << GraphLook{g->data(), g->keyAxis(), g->valueAxis(), g->pen(), g->lineStyle(), g->visible(), g->name()};
+        moved << GraphLook{g->data(),    g->keyAxis(), g->valueAxis(),
+                           g->pen(),     g->lineStyle(), g->visible(),
+                           g->name(),    qobject_cast<OscOverviewGraph *>(g) != nullptr};
         plot->removeGraph(g);
     }
     for (int i = 0; i < count; ++i) {
-        QCPGraph *g = plot->addGraph(keyAxis, valueAxis);
+        QCPGraph *g = newGraph(plot, keyAxis, valueAxis, cached);
         g->setPen(pen);
         g->setLineStyle(style);
     }
     for (const GraphLook &look : moved) {
-        QCPGraph *g = plot->addGraph(look.keyAxis, look.valueAxis);
+        QCPGraph *g = newGraph(plot, look.keyAxis, look.valueAxis, look.cached);
         g->setData(look.data);
         g->setPen(look.pen);
         g->setLineStyle(look.lineStyle);
@@ -183,7 +195,8 @@ int OscilloscopeWidget::vxOscAddAnalogGraph(const QString &key, const QString &r
     QPen pen(colour);
     pen.setWidth(penWidth);
     insertGraphs(mpAnalogPlot, index, 1, mpAnalogPlot->xAxis2, mpAnalogPlot->yAxis2, pen, QCPGraph::lsLine);
-    insertGraphs(mpOverviewPlot, index, 1, mpOverviewPlot->xAxis2, mpOverviewPlot->yAxis, pen, QCPGraph::lsLine);
+    insertGraphs(mpOverviewPlot, index, 1, mpOverviewPlot->xAxis2, mpOverviewPlot->yAxis, pen, QCPGraph::lsLine,
+                 true);
     analogGraphList.append(key);
     analogRangeList.append(range);
     analogLabelItems.append(newValueLabel(mpAnalogPlot, colour));

@@ -3,13 +3,17 @@
 // work done between them. Prints, at record ages of 1, 5, 15, 30 and 60
 // minutes, the microseconds per message and the replots per second each plot
 // and all three together allow (from the median processor time of a replot),
-// beside a bare plot of 40 graphs of 2400 points measured at the same moment,
-// and the overview as it was at one minute, measured in turns with the
-// overview of each age. With --explore it also measures, at each age, what
-// else the overview's replot costs (graphs hidden, antialiasing, polylines,
-// other bucket layouts and counts).
-
+// beside a bare plot of 40 graphs of 2400 points measured at the same moment.
+// The overview is measured as the page replots it: the last 15 of its
+// periodic replots before each age (every display tick below 150 s, every
+// 5 s after), each after the samples fed since the one before; its cached
+// image then only grows at the right end. Beside it, the overview redrawn
+// whole (the image rebuilt, as after a merge of its buckets, a resize or a
+// change of range, pen or visibility). With --explore it also measures, at
+// each age, what else a whole redraw costs (graphs hidden, antialiasing,
+// polylines, other bucket layouts and counts).
 #include "../../tests/oscdev/OscDevTestUtil.h"
+#include "OscOverviewCache.h"
 #include "OscUnitDev.h"
 #include "OscilloscopeWidget.h"
 #include "PlotAdapter.h"
@@ -57,6 +61,23 @@ double replotRate(QCustomPlot *plot, int times = 15)
     std::sort(spent.begin(), spent.end());
     const double seconds = spent[spent.size() / 2];
     return seconds > 0 ? 1.0 / seconds : 0.0;
+}
+
+double rateOf(std::vector<double> spent)
+{
+    if (spent.empty())
+        return 0.0;
+    std::sort(spent.begin(), spent.end());
+    const double seconds = spent[spent.size() / 2];
+    return seconds > 0 ? 1.0 / seconds : 0.0;
+}
+
+// Processor time of one immediate replot.
+double replotTime(QCustomPlot *plot)
+{
+    const double before = threadSeconds();
+    VxPlot::replotNow(plot);
+    return threadSeconds() - before;
 }
 
 double bareReference(bool fastLines = true)
@@ -188,8 +209,8 @@ void apply(QCustomPlot *plot, const OverviewState &st)
     }
 }
 
-// Replots per second of each state, measured in turns so that every state
-// sees the same load: the median processor time of its replots.
+// Whole redraws per second of each state, measured in turns so that every
+// state sees the same load: the median processor time of its replots.
 std::vector<double> interleavedRates(QCustomPlot *plot, const std::vector<OverviewState> &states, int times = 15)
 {
     std::vector<std::vector<double>> spent(states.size());
@@ -197,6 +218,9 @@ std::vector<double> interleavedRates(QCustomPlot *plot, const std::vector<Overvi
         for (size_t i = 0; i < states.size(); ++i) {
             apply(plot, states[i]);
             VxPlot::replotNow(plot);   // the first replot after a change is not counted
+            // A whole redraw: the overview's cached image is rebuilt.
+            if (OscOverviewCache *cache = OscOverviewCache::of(plot))
+                cache->invalidate();
             const double before = threadSeconds();
             VxPlot::replotNow(plot);
             if (round >= 0)
@@ -408,16 +432,23 @@ int main(int argc, char **argv)
 
     QCoreApplication::processEvents();
     std::printf("overview plot %d x %d pixels\n", page->mpOverviewPlot->width(), page->mpOverviewPlot->height());
-    std::printf("%8s %12s %10s %10s %10s %12s %10s %10s %6s %8s\n", "age min", "us/message", "analog/s", "digital/s",
-                "overview/s", "all three/s", "bare/s", "ov 1 min/s", "ratio", "buckets");
+    std::printf("%8s %12s %10s %10s %11s %12s %10s %10s %6s %8s %8s\n", "age min", "us/message", "analog/s",
+                "digital/s", "overview/s", "all three/s", "bare/s", "redraw/s", "ratio", "rebuilds", "buckets");
 
     const int checkpoints[] = {1, 5, 15, 30, 60};
+    constexpr int kReplots = 15;
     int next = 0;
     const qint64 roundsPerMinute = 6000;
     const qint64 totalRounds = 60 * roundsPerMinute;
+    OscOverviewCache *cache = OscOverviewCache::of(page->mpOverviewPlot);
+    // Rounds between two overview replots at a record age: one display tick
+    // (40 ms) below 150 s, 5 s after.
+    const auto replotStep = [](qint64 round) { return round < 15000 ? qint64(4) : qint64(500); };
     OscSampleMessage m;
     m.valueTexts.reserve(kSignals);
     OverviewState oneMinute;
+    double oneMinuteRate = 0.0;
+    std::vector<double> periodic;
     QElapsedTimer window;
     window.start();
     qint64 windowMessages = 0;
@@ -437,21 +468,36 @@ int main(int argc, char **argv)
             ++windowMessages;
         }
         mono += 10;
-        if (next < 5 && round == checkpoints[next] * roundsPerMinute) {
+        if (next >= 5)
+            continue;
+        const qint64 checkpoint = checkpoints[next] * roundsPerMinute;
+        const qint64 step = replotStep(checkpoint);
+        // The overview's periodic replots before the checkpoint, each after
+        // the samples of one replot period.
+        if (round > checkpoint - kReplots * step && (checkpoint - round) % step == 0)
+            periodic.push_back(replotTime(page->mpOverviewPlot));
+        if (round == checkpoint) {
             const double usPerMessage = double(window.nsecsElapsed()) / 1000.0 / double(windowMessages);
             const double a = replotRate(page->mpAnalogPlot);
             const double d = replotRate(page->mpDigitalPlot);
-            // The overview beside its own state at one minute, measured in
-            // turns: their ratio does not depend on the machine's load.
-            if (next == 0)
+            const double o = rateOf(periodic);
+            periodic.clear();
+            const int rebuilds = cache ? cache->rebuilds() : 0;
+            std::vector<double> whole;
+            for (int i = 0; i < kReplots; ++i) {
+                if (cache)
+                    cache->invalidate();
+                whole.push_back(replotTime(page->mpOverviewPlot));
+            }
+            if (next == 0) {
                 oneMinute = capture(page->mpOverviewPlot, "as drawn at 1 min");
-            const std::vector<double> o = interleavedRates(
-                page->mpOverviewPlot, {capture(page->mpOverviewPlot, "as drawn"), oneMinute});
-            const double all = 1.0 / (1.0 / a + 1.0 / d + 1.0 / o[0]);
+                oneMinuteRate = o;
+            }
+            const double all = 1.0 / (1.0 / a + 1.0 / d + 1.0 / o);
             // The bare plot beside each figure: the machine's load changes in an hour.
-            std::printf("%8d %12.1f %10.1f %10.1f %10.1f %12.1f %10.1f %10.1f %5.0f%% %8d\n", checkpoints[next],
-                        usPerMessage, a, d, o[0], all, bareReference(), o[1], 100.0 * o[0] / o[1],
-                        page->analogSeries.at(0).overview.size());
+            std::printf("%8d %12.1f %10.1f %10.1f %11.1f %12.1f %10.1f %10.1f %5.0f%% %8d %8d\n", checkpoints[next],
+                        usPerMessage, a, d, o, all, bareReference(), rateOf(whole), 100.0 * o / oneMinuteRate,
+                        rebuilds, page->analogSeries.at(0).overview.size());
             if (exploring) {
                 explore(page->mpOverviewPlot, oneMinute, round, checkpoints[next],
                         page->analogSeries.at(0).overview.size());

@@ -6,6 +6,8 @@
 
 #include "ScopePageFixture.h"
 
+#include "../scope/OverviewPictures.h"
+#include "OscOverviewCache.h"
 #include "OscilloscopeForm.h"
 #include "PlotAdapter.h"
 #include "ScriptedPrompt.h"
@@ -19,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace ScopeTest;
 
@@ -74,6 +78,7 @@ private slots:
     void wordBit();
     void liveAnalogAndLegend();
     void analogBoundAndOverviewCopy();
+    void overviewDrawnThroughItsCache();
     void overviewBucketPoints_data();
     void overviewBucketPoints();
     void liveLanes();
@@ -270,6 +275,33 @@ void TstScopeRecord::analogBoundAndOverviewCopy()
     const QCPRange values = overview->data()->valueRange(foundRange);
     QCOMPARE(values.lower, 0.0);
     QCOMPARE(values.upper, 5.0);
+}
+
+// The live overview graphs leave their drawing on the screen to the plot's
+// cache, which grows with the record rather than being drawn anew at each
+// replot, and shows what an export of the plot shows.
+void TstScopeRecord::overviewDrawnThroughItsCache()
+{
+    Rig rig(m_csv, "");
+    rig.selectAnalog();
+    OscilloscopeWidget &page = *rig.page;
+    page.resize(1200, 800);
+    page.show();
+    OscOverviewCache *cache = OscOverviewCache::of(page.mpOverviewPlot);
+    QVERIFY(cache);
+    QVERIFY(qobject_cast<OscOverviewGraph *>(page.mpOverviewPlot->graph(0)));
+    const int before = cache->rebuilds();
+    int replots = 0;
+    for (int i = 1; i <= 6000; ++i) {
+        rig.round(quint16(50 + 45 * std::sin(i * 0.003)));
+        if (i % 100 == 0) {
+            VxPlot::replotNow(page.mpOverviewPlot);
+            ++replots;
+        }
+    }
+    const int rebuilds = cache->rebuilds() - before;
+    QVERIFY2(rebuilds > 0 && rebuilds < replots / 2, qPrintable(QString::number(rebuilds)));
+    QCOMPARE(OverviewPictures::screenAgainstExport(page.mpOverviewPlot, QStringLiteral("page")), 0);
 }
 
 void TstScopeRecord::overviewBucketPoints_data()
