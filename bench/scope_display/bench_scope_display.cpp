@@ -7,7 +7,10 @@
 // The overview is measured as the page replots it: the last 15 of its
 // periodic replots before each age (every display tick below 150 s, every
 // 5 s after), each after the samples fed since the one before; its cached
-// image then only grows at the right end. Beside it, the overview redrawn
+// image then only grows at the right end. Its rate is given as a share of
+// the 1-minute rate, plainly and adjusted for load: each of those replots is
+// followed by one of the bare plot, and the adjusted share compares the
+// overview's rate relative to the bare plot's. Beside it, the overview redrawn
 // whole (the image rebuilt, as after a merge of its buckets, a resize or a
 // change of range, pen or visibility). With --explore it also measures, at
 // each age, what else a whole redraw costs (graphs hidden, antialiasing,
@@ -80,14 +83,15 @@ double replotTime(QCustomPlot *plot)
     return threadSeconds() - before;
 }
 
-double bareReference(bool fastLines = true)
+// A plot of 40 graphs of 2400 points, as the analog plot holds them.
+std::unique_ptr<QCustomPlot> barePlot(bool fastLines = true)
 {
-    QCustomPlot plot;
-    plot.setPlottingHint(QCP::phFastPolylines, fastLines);
-    plot.resize(1400, 300);
-    plot.show();
+    std::unique_ptr<QCustomPlot> plot(new QCustomPlot);
+    plot->setPlottingHint(QCP::phFastPolylines, fastLines);
+    plot->resize(1400, 300);
+    plot->show();
     for (int g = 0; g < 40; ++g) {
-        QCPGraph *graph = plot.addGraph(plot.xAxis2, plot.yAxis2);
+        QCPGraph *graph = plot->addGraph(plot->xAxis2, plot->yAxis2);
         graph->setPen(QPen(QColor(Qt::GlobalColor(7 + g % 12))));
         QVector<double> k(2400), v(2400);
         for (int i = 0; i < 2400; ++i) {
@@ -96,9 +100,14 @@ double bareReference(bool fastLines = true)
         }
         graph->setData(k, v, true);
     }
-    VxPlot::setRange(plot.xAxis2, 0, 24);
-    VxPlot::setRange(plot.yAxis2, 0, 5);
-    return replotRate(&plot);
+    VxPlot::setRange(plot->xAxis2, 0, 24);
+    VxPlot::setRange(plot->yAxis2, 0, 5);
+    return plot;
+}
+
+double bareReference(bool fastLines = true)
+{
+    return replotRate(barePlot(fastLines).get());
 }
 
 // The value the benchmark feeds for signal s of unit u at key.
@@ -432,8 +441,9 @@ int main(int argc, char **argv)
 
     QCoreApplication::processEvents();
     std::printf("overview plot %d x %d pixels\n", page->mpOverviewPlot->width(), page->mpOverviewPlot->height());
-    std::printf("%8s %12s %10s %10s %11s %12s %10s %10s %6s %8s %8s\n", "age min", "us/message", "analog/s",
-                "digital/s", "overview/s", "all three/s", "bare/s", "redraw/s", "ratio", "rebuilds", "buckets");
+    std::printf("%8s %12s %10s %10s %11s %12s %10s %10s %6s %8s %8s %8s\n", "age min", "us/message", "analog/s",
+                "digital/s", "overview/s", "all three/s", "bare/s", "redraw/s", "ratio", "adjusted", "rebuilds",
+                "buckets");
 
     const int checkpoints[] = {1, 5, 15, 30, 60};
     constexpr int kReplots = 15;
@@ -447,8 +457,11 @@ int main(int argc, char **argv)
     OscSampleMessage m;
     m.valueTexts.reserve(kSignals);
     OverviewState oneMinute;
-    double oneMinuteRate = 0.0;
-    std::vector<double> periodic;
+    double oneMinuteRate = 0.0, oneMinuteShare = 0.0;
+    // Each periodic overview replot is followed by a replot of the bare plot:
+    // the overview's share of the pair does not change with the machine's load.
+    std::unique_ptr<QCustomPlot> reference = barePlot();
+    std::vector<double> periodic, referenced;
     QElapsedTimer window;
     window.start();
     qint64 windowMessages = 0;
@@ -474,14 +487,18 @@ int main(int argc, char **argv)
         const qint64 step = replotStep(checkpoint);
         // The overview's periodic replots before the checkpoint, each after
         // the samples of one replot period.
-        if (round > checkpoint - kReplots * step && (checkpoint - round) % step == 0)
+        if (round > checkpoint - kReplots * step && (checkpoint - round) % step == 0) {
             periodic.push_back(replotTime(page->mpOverviewPlot));
+            referenced.push_back(replotTime(reference.get()));
+        }
         if (round == checkpoint) {
             const double usPerMessage = double(window.nsecsElapsed()) / 1000.0 / double(windowMessages);
             const double a = replotRate(page->mpAnalogPlot);
             const double d = replotRate(page->mpDigitalPlot);
             const double o = rateOf(periodic);
+            const double share = o / rateOf(referenced);
             periodic.clear();
+            referenced.clear();
             const int rebuilds = cache ? cache->rebuilds() : 0;
             std::vector<double> whole;
             for (int i = 0; i < kReplots; ++i) {
@@ -492,12 +509,14 @@ int main(int argc, char **argv)
             if (next == 0) {
                 oneMinute = capture(page->mpOverviewPlot, "as drawn at 1 min");
                 oneMinuteRate = o;
+                oneMinuteShare = share;
             }
             const double all = 1.0 / (1.0 / a + 1.0 / d + 1.0 / o);
             // The bare plot beside each figure: the machine's load changes in an hour.
-            std::printf("%8d %12.1f %10.1f %10.1f %11.1f %12.1f %10.1f %10.1f %5.0f%% %8d %8d\n", checkpoints[next],
-                        usPerMessage, a, d, o, all, bareReference(), rateOf(whole), 100.0 * o / oneMinuteRate,
-                        rebuilds, page->analogSeries.at(0).overview.size());
+            std::printf("%8d %12.1f %10.1f %10.1f %11.1f %12.1f %10.1f %10.1f %5.0f%% %7.0f%% %8d %8d\n",
+                        checkpoints[next], usPerMessage, a, d, o, all, bareReference(), rateOf(whole),
+                        100.0 * o / oneMinuteRate, 100.0 * share / oneMinuteShare, rebuilds,
+                        page->analogSeries.at(0).overview.size());
             if (exploring) {
                 explore(page->mpOverviewPlot, oneMinute, round, checkpoints[next],
                         page->analogSeries.at(0).overview.size());
