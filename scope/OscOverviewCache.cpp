@@ -231,8 +231,8 @@ void OscOverviewCache::draw(QCPPainter *painter)
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     const double x0 = m_keyAxis->coordToPixel(m_key0), x1 = m_keyAxis->coordToPixel(m_key0 + m_keySpan);
     const double stretch = (x1 - x0) / m_rect.width();
-    painter->drawImage(QRectF(x0 - Margin * stretch, m_rect.top() - Margin, m_image.width() * stretch, m_image.height()),
-                       m_image, QRectF(m_image.rect()));
+    const QRectF target(x0 - Margin * stretch, m_rect.top() - Margin, m_image.width() * stretch, m_image.height());
+    painter->drawImage(target, m_image, QRectF(m_image.rect()));
 
     // The newest points, which the live display may still change, straight onto the plot.
     for (const Entry &e : qAsConst(m_entries)) {

@@ -53,9 +53,8 @@ int insertGraphs(QCustomPlot *plot, int at, int count, QCPAxis *keyAxis, QCPAxis
     QList<GraphLook> moved;
     while (plot->graphCount() > at) {
         QCPGraph *g = plot->graph(at);
-        moved << GraphLook{g->data(),    g->keyAxis(), g->valueAxis(),
-                           g->pen(),     g->lineStyle(), g->visible(),
-                           g->name(),    qobject_cast<OscOverviewGraph *>(g) != nullptr};
+        moved << GraphLook{g->data(), g->keyAxis(), g->valueAxis(), g->pen(), g->lineStyle(), g->visible(), g->name(),
+                           qobject_cast<OscOverviewGraph *>(g) != nullptr};
         plot->removeGraph(g);
     }
     for (int i = 0; i < count; ++i) {
