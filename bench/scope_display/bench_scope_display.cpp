@@ -13,8 +13,7 @@
 // overview's rate relative to the bare plot's. Beside it, the overview redrawn
 // whole (the image rebuilt, as after a merge of its buckets, a resize or a
 // change of range, pen or visibility). With --explore it also measures, at
-// each age, what else a whole redraw costs (graphs hidden, antialiasing,
-// polylines, other bucket layouts and counts).
+// each age, what else a whole redraw costs (graphs hidden, antialiasing).
 #include "../../tests/oscdev/OscDevTestUtil.h"
 #include "OscOverviewCache.h"
 #include "OscUnitDev.h"
@@ -50,22 +49,15 @@ double threadSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// Replots per second of plot: from the median processor time of a few
-// immediate replots.
-double replotRate(QCustomPlot *plot, int times = 15)
+// Processor time of one immediate replot.
+double replotTime(QCustomPlot *plot)
 {
+    const double before = threadSeconds();
     VxPlot::replotNow(plot);
-    std::vector<double> spent;
-    for (int i = 0; i < times; ++i) {
-        const double before = threadSeconds();
-        VxPlot::replotNow(plot);
-        spent.push_back(threadSeconds() - before);
-    }
-    std::sort(spent.begin(), spent.end());
-    const double seconds = spent[spent.size() / 2];
-    return seconds > 0 ? 1.0 / seconds : 0.0;
+    return threadSeconds() - before;
 }
 
+// Replots per second from the median of the times spent.
 double rateOf(std::vector<double> spent)
 {
     if (spent.empty())
@@ -75,12 +67,14 @@ double rateOf(std::vector<double> spent)
     return seconds > 0 ? 1.0 / seconds : 0.0;
 }
 
-// Processor time of one immediate replot.
-double replotTime(QCustomPlot *plot)
+// Replots per second of plot, from a few immediate replots.
+double replotRate(QCustomPlot *plot, int times = 15)
 {
-    const double before = threadSeconds();
     VxPlot::replotNow(plot);
-    return threadSeconds() - before;
+    std::vector<double> spent;
+    for (int i = 0; i < times; ++i)
+        spent.push_back(replotTime(plot));
+    return rateOf(spent);
 }
 
 // A plot of 40 graphs of 2400 points, as the analog plot holds them.
@@ -122,68 +116,7 @@ struct OverviewState
     const char *name = "";
     std::vector<QSharedPointer<QCPGraphDataContainer>> data;
     QCPRange x, x2;
-    bool graphsShown = true, antialiased = false, fastLines = true, spans = false, adaptive = true;
-};
-
-// Trial renderer: every visible graph of the plot's "main" layer as vertical
-// pixel spans per column, written into one image drawn in a single call.
-class SpanRenderer : public QCPLayerable
-{
-public:
-    explicit SpanRenderer(QCustomPlot *plot, const QString &layer) : QCPLayerable(plot, layer) {}
-
-protected:
-    void applyDefaultAntialiasingHint(QCPPainter *) const override {}
-    void draw(QCPPainter *painter) override
-    {
-        const QRect r = mParentPlot->axisRect()->rect();
-        if (m_image.size() != r.size())
-            m_image = QImage(r.size(), QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(0);
-        uchar *bits = m_image.bits();
-        const int stride = m_image.bytesPerLine(), w = r.width(), h = r.height();
-        for (int g = 0; g < mParentPlot->graphCount(); ++g) {
-            QCPGraph *graph = mParentPlot->graph(g);
-            if (!graph->visible() || graph->data()->isEmpty())
-                continue;
-            const QRgb colour = graph->pen().color().rgba();
-            const auto span = [&](int x, double ya, double yb) {
-                if (x < 0 || x >= w)
-                    return;
-                int y0 = int(std::floor(qMin(ya, yb))), y1 = int(std::floor(qMax(ya, yb)));
-                y0 = qMax(y0, 0);
-                y1 = qMin(y1, h - 1);
-                for (int y = y0; y <= y1; ++y)
-                    reinterpret_cast<QRgb *>(bits + y * stride)[x] = colour;
-            };
-            QCPAxis *kx = graph->keyAxis(), *vy = graph->valueAxis();
-            bool first = true;
-            double px = 0, py = 0;
-            for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
-                const double x = kx->coordToPixel(it->key) - r.left(), y = vy->coordToPixel(it->value) - r.top();
-                if (first) {
-                    span(int(x), y, y);
-                    first = false;
-                } else if (int(x) == int(px)) {
-                    span(int(x), py, y);
-                } else {
-                    // The segment column by column, each column the part of it that lies there.
-                    const int a = int(px), b = int(x);
-                    const double slope = (y - py) / (x - px);
-                    for (int c = a; c <= b; ++c) {
-                        const double left = qMax(px, double(c)), right = qMin(x, double(c + 1));
-                        span(c, py + slope * (left - px), py + slope * (right - px));
-                    }
-                }
-                px = x;
-                py = y;
-            }
-        }
-        painter->drawImage(r.topLeft(), m_image);
-    }
-
-private:
-    QImage m_image;
+    bool graphsShown = true, antialiased = false, adaptive = true;
 };
 
 OverviewState capture(QCustomPlot *plot, const char *name)
@@ -195,7 +128,6 @@ OverviewState capture(QCustomPlot *plot, const char *name)
     st.x = plot->xAxis->range();
     st.x2 = plot->xAxis2->range();
     st.antialiased = !plot->notAntialiasedElements().testFlag(QCP::aePlottables);
-    st.fastLines = plot->plottingHints().testFlag(QCP::phFastPolylines);
     st.adaptive = plot->graphCount() == 0 || plot->graph(0)->adaptiveSampling();
     return st;
 }
@@ -209,13 +141,8 @@ void apply(QCustomPlot *plot, const OverviewState &st)
     plot->xAxis->setRange(st.x);
     plot->xAxis2->setRange(st.x2);
     plot->setNotAntialiasedElements(st.antialiased ? QCP::aeNone : QCP::aePlottables);
-    plot->setPlottingHint(QCP::phFastPolylines, st.fastLines);
     for (int g = 0; g < plot->graphCount(); ++g)
         plot->graph(g)->setAdaptiveSampling(st.adaptive);
-    if (QCPLayer *spans = plot->layer(QStringLiteral("spans"))) {
-        spans->setVisible(st.spans);
-        plot->layer(QStringLiteral("main"))->setVisible(!st.spans);
-    }
 }
 
 // Whole redraws per second of each state, measured in turns so that every
@@ -230,91 +157,22 @@ std::vector<double> interleavedRates(QCustomPlot *plot, const std::vector<Overvi
             // A whole redraw: the overview's cached image is rebuilt.
             if (OscOverviewCache *cache = OscOverviewCache::of(plot))
                 cache->invalidate();
-            const double before = threadSeconds();
-            VxPlot::replotNow(plot);
+            const double spentNow = replotTime(plot);
             if (round >= 0)
-                spent[i].push_back(threadSeconds() - before);
+                spent[i].push_back(spentNow);
         }
     }
     std::vector<double> rates;
-    for (std::vector<double> &v : spent) {
-        std::sort(v.begin(), v.end());
-        const double seconds = v[v.size() / 2];
-        rates.push_back(seconds > 0 ? 1.0 / seconds : 0.0);
-    }
+    for (const std::vector<double> &v : spent)
+        rates.push_back(rateOf(v));
     apply(plot, states.front());
     return rates;
 }
 
-// The overview's graphs rebuilt from the fed values of the first keyCount
-// keys: buckets buckets of equal width across the record, each drawn as its
-// minimum and maximum (in the order they occurred, or alternating from bucket
-// to bucket), with the record's last sample at the end; or, with three, as
-// the minimum, maximum and last sample of every bucket.
-enum class Layout { Occurred, Alternating, Three };
-OverviewState rebuilt(QCustomPlot *plot, const char *name, qint64 keyCount, int buckets, Layout layout)
+// What else the overview's whole redraw costs at this age: each variant
+// beside the overview as drawn and as drawn at one minute, measured in turns.
+void explore(QCustomPlot *plot, const OverviewState &oneMinute, int age)
 {
-    OverviewState st = capture(plot, name);
-    const double span = double(keyCount) * kInterval;
-    const double width = span / buckets;
-    for (int u = 0; u < kUnits; ++u) {
-        for (int s = 0; s < kSignals; ++s) {
-            QVector<double> keys, values;
-            OscOverviewDecimator::Bucket b;
-            qint64 current = -1;
-            const auto flush = [&](bool newest) {
-                if (current < 0)
-                    return;
-                // Alternating: the minimum first in even buckets, the maximum first in odd ones.
-                if (layout == Layout::Alternating && (current % 2 == 0) == (b.minKey > b.maxKey))
-                    std::swap(b.minKey, b.maxKey);
-                OscOverviewDecimator::appendPoints(b, newest || layout == Layout::Three,
-                                                   [](double v) { return v / 20.0; }, &keys, &values);
-            };
-            for (qint64 i = 0; i < keyCount; ++i) {
-                const double key = double(i) * kInterval;
-                const double v = fedValue(u, s, key);
-                const qint64 index = qMin(qint64(key / width), qint64(buckets - 1));
-                if (index != current) {
-                    flush(false);
-                    current = index;
-                    b.minKey = b.maxKey = b.lastKey = key;
-                    b.minValue = b.maxValue = b.lastValue = v;
-                    continue;
-                }
-                if (v < b.minValue) {
-                    b.minValue = v;
-                    b.minKey = key;
-                }
-                if (v > b.maxValue) {
-                    b.maxValue = v;
-                    b.maxKey = key;
-                }
-                b.lastKey = key;
-                b.lastValue = v;
-            }
-            flush(true);
-            st.data[size_t(u * kSignals + s)] = QSharedPointer<QCPGraphDataContainer>::create();
-            st.data[size_t(u * kSignals + s)]->set([&] {
-                QVector<QCPGraphData> points;
-                for (int i = 0; i < keys.size(); ++i)
-                    points.append(QCPGraphData(keys.at(i), values.at(i)));
-                return points;
-            }(), true);
-        }
-    }
-    return st;
-}
-
-// What else the overview's replot costs at this age: each variant beside the
-// overview as drawn and as drawn at one minute, measured in turns.
-void explore(QCustomPlot *plot, const OverviewState &oneMinute, qint64 keyCount, int age, int buckets)
-{
-    const int columns = plot->axisRect()->width();
-    if (!plot->layer(QStringLiteral("spans"))) {
-        plot->addLayer(QStringLiteral("spans"), plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
-        new SpanRenderer(plot, QStringLiteral("spans"));
-    }
     std::vector<OverviewState> states{capture(plot, "as drawn"), oneMinute};
     OverviewState st = states.front();
     st.name = "graphs hidden";
@@ -324,64 +182,12 @@ void explore(QCustomPlot *plot, const OverviewState &oneMinute, qint64 keyCount,
     st.name = "antialiased";
     st.antialiased = true;
     states.push_back(st);
-    st = states.front();
-    st.name = st.fastLines ? "polylines" : "fast lines";
-    st.fastLines = !st.fastLines;
-    states.push_back(st);
-    st = oneMinute;
-    st.name = st.fastLines ? "at 1 min, polylines" : "at 1 min, fast lines";
-    st.fastLines = !st.fastLines;
-    states.push_back(st);
-    st = states.front();
-    st.name = "pixel spans in an image";
-    st.spans = true;
-    states.push_back(st);
-    st = oneMinute;
-    st.name = "at 1 min, pixel spans";
-    st.spans = true;
-    states.push_back(st);
-    st = rebuilt(plot, "3 points/bucket, fast lines", keyCount, buckets, Layout::Three);   // the former drawing
-    st.fastLines = true;
-    states.push_back(st);
-    states.push_back(rebuilt(plot, "buckets as drawn, occurred", keyCount, buckets, Layout::Occurred));
-    states.push_back(rebuilt(plot, "buckets as drawn, alternating", keyCount, buckets, Layout::Alternating));
-    states.push_back(rebuilt(plot, "half the buckets, occurred", keyCount, buckets / 2, Layout::Occurred));
-    states.push_back(rebuilt(plot, "1 bucket/column, occurred", keyCount, columns, Layout::Occurred));
-    states.push_back(rebuilt(plot, "1 bucket/column, alternating", keyCount, columns, Layout::Alternating));
     const std::vector<double> rates = interleavedRates(plot, states);
-    std::printf("  age %d min, axis rectangle %d columns: replots/s and share of the one-minute overview\n", age,
-                columns);
+    std::printf("  age %d min, axis rectangle %d columns: whole redraws/s and share of the one-minute overview\n", age,
+                plot->axisRect()->width());
     for (size_t i = 0; i < states.size(); ++i)
         std::printf("    %-30s %8.1f %6.0f %%\n", states[i].name, rates[i], 100.0 * rates[i] / rates[1]);
     std::printf("    bare plot: fast lines %.1f/s, polylines %.1f/s\n", bareReference(true), bareReference(false));
-    // How far the trial renderer's picture is from the graphs' own.
-    const QRect area = plot->axisRect()->rect();
-    apply(plot, states[0]);
-    const QImage lines = plot->toPixmap().toImage().copy(area);
-    OverviewState asSpans = states[0];
-    asSpans.spans = true;
-    apply(plot, asSpans);
-    const QImage spans = plot->toPixmap().toImage().copy(area);
-    apply(plot, states[0]);
-    QHash<QRgb, int> colours;
-    for (int y = 0; y < lines.height(); ++y)
-        for (int x = 0; x < lines.width(); ++x)
-            ++colours[lines.pixel(x, y)];
-    QRgb background = 0;
-    for (auto it = colours.cbegin(); it != colours.cend(); ++it)
-        if (it.value() > colours.value(background))
-            background = it.key();
-    int drawn = 0, differ = 0;
-    for (int y = 0; y < lines.height(); ++y)
-        for (int x = 0; x < lines.width(); ++x) {
-            drawn += lines.pixel(x, y) != background;
-            differ += lines.pixel(x, y) != spans.pixel(x, y);
-        }
-    const QString shots = QDir::temp().filePath(QStringLiteral("overview-%1min-%2.png").arg(age));
-    lines.save(shots.arg(QStringLiteral("lines")));
-    spans.save(shots.arg(QStringLiteral("spans")));
-    std::printf("    pixel spans differ from the graphs' lines in %d of %d drawn pixels (%s)\n", differ, drawn,
-                qPrintable(shots));
     std::fflush(stdout);
 }
 
@@ -518,8 +324,7 @@ int main(int argc, char **argv)
                         100.0 * o / oneMinuteRate, 100.0 * share / oneMinuteShare, rebuilds,
                         page->analogSeries.at(0).overview.size());
             if (exploring) {
-                explore(page->mpOverviewPlot, oneMinute, round, checkpoints[next],
-                        page->analogSeries.at(0).overview.size());
+                explore(page->mpOverviewPlot, oneMinute, checkpoints[next]);
                 // A narrow window: QCustomPlot's own per-pixel reduction engages again.
                 page->resize(900, 1000);
                 QCoreApplication::processEvents();
