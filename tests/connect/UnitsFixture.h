@@ -3,6 +3,7 @@
 // executable: its data folder, scripted prompts and the add-unit request.
 #include "ControllerTestUtil.h"
 #include "ProberTestUtil.h"
+#include "SimulatorRunner.h"
 
 #include "Preferences.h"
 #include "TreeModel.h"
@@ -19,9 +20,7 @@ struct UnitsDataDir
     QTemporaryDir dir;
     bool make()
     {
-        QDir root(dir.path());
-        return QFile::link(ProberTest::kData + QStringLiteral("/configData"), root.filePath(QStringLiteral("configData")))
-               && QFile::link(ProberTest::kData + QStringLiteral("/csv_file"), root.filePath(QStringLiteral("csv_file")));
+        return SimulatorRunner::linkData(dir.path());
     }
     // Without description files every identification ends in "No CSV File".
     bool hideCsvFiles(bool hide)

@@ -137,8 +137,7 @@ void TstScopeFileSim::lanesOfTheSimulatorLoadedBack()
 {
     QTemporaryDir data;
     QDir root(data.path());
-    QVERIFY(QFile::link(kData + QStringLiteral("/configData"), root.filePath(QStringLiteral("configData"))));
-    QVERIFY(QFile::link(kData + QStringLiteral("/csv_file"), root.filePath(QStringLiteral("csv_file"))));
+    QVERIFY(SimulatorRunner::linkData(root.path()));
     // Not frozen: the input word's bit b turns every (b + 1) / 2 s, the trip
     // code comes and goes every 4 s.
     SimulatorRunner sim;

@@ -137,8 +137,7 @@ void TstScopePebbSim::confirmAndRecord()
 {
     QTemporaryDir data;
     QDir root(data.path());
-    QVERIFY(QFile::link(kData + QStringLiteral("/configData"), root.filePath(QStringLiteral("configData"))));
-    QVERIFY(QFile::link(kData + QStringLiteral("/csv_file"), root.filePath(QStringLiteral("csv_file"))));
+    QVERIFY(SimulatorRunner::linkData(root.path()));
     const QString log = root.filePath(QStringLiteral("requests.log"));
     SimulatorRunner sim;
     QVERIFY2(sim.start({"--data", kData, "--csv", kPebbCsv, "--units", "1", "--no-rtu", "--frozen", "--pebbs", "3",

@@ -33,8 +33,7 @@ private:
 void TstScopeTreesSim::initTestCase()
 {
     QDir root(m_data.path());
-    QVERIFY(QFile::link(kData + QStringLiteral("/configData"), root.filePath(QStringLiteral("configData"))));
-    QVERIFY(QFile::link(kData + QStringLiteral("/csv_file"), root.filePath(QStringLiteral("csv_file"))));
+    QVERIFY(SimulatorRunner::linkData(root.path()));
     QVERIFY2(m_sim.start(), qPrintable(m_sim.sim.errorText()));
 }
 

@@ -1,6 +1,16 @@
 #include "SimulatorRunner.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+
+bool SimulatorRunner::linkData(const QString &root)
+{
+    const QDir dir(root);
+    const QString data = QStringLiteral(VELKOR_DATA_DIR);
+    return QFile::link(data + QStringLiteral("/configData"), dir.filePath(QStringLiteral("configData")))
+           && QFile::link(data + QStringLiteral("/csv_file"), dir.filePath(QStringLiteral("csv_file")));
+}
 
 QString SimulatorRunner::program() { return QStringLiteral(VELKOR_BIN_DIR "/velkor-sim"); }
 

@@ -22,6 +22,9 @@ public:
     };
 
     static QString program();     // VELKOR_BIN_DIR "/velkor-sim"
+    // Links the bundled configuration's "configData" and "csv_file" folders
+    // into root, a data folder the program can be pointed at.
+    static bool linkData(const QString &root);
     static constexpr int kPort = 5020;
 
     // Starts with args plus --port, --base-address (TestNet::loopbackAddress(firstHost))
